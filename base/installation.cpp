@@ -1,0 +1,51 @@
+#include "base/installation.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "base/latin1.h"
+
+namespace Vor_Base {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Among several spellings the least wins, whatever order the folder lists them in.
+fs::path matching_entry(const fs::path& folder, const fs::path& name) {
+    std::error_code error;
+    if (fs::exists(folder / name, error)) return name;
+
+    const std::string wanted = lower_case(name.native());
+    std::optional<fs::path> best;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end;
+         entry.increment(error)) {
+        const fs::path candidate = entry->path().filename();
+        if (lower_case(candidate.native()) == wanted && (!best || candidate < *best)) best = candidate;
+    }
+    return best.value_or(name);
+}
+
+} // namespace
+
+fs::path installation_path(std::string_view written) {
+    std::string slashed(written);
+    std::ranges::replace(slashed, '\\', '/');
+
+    fs::path found;
+    for (const fs::path& component : fs::path(slashed)) found /= matching_entry(found, component);
+    return found;
+}
+
+bool is_installed_folder(std::string_view written) {
+    std::error_code error;
+    return fs::is_directory(installation_path(written), error);
+}
+
+bool is_installed_file(std::string_view written) {
+    std::error_code error;
+    return fs::is_regular_file(installation_path(written), error);
+}
+
+} // namespace Vor_Base

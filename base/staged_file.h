@@ -1,0 +1,37 @@
+// A file that appears under its name whole, or not at all.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "base/owned.h"
+
+namespace Vor_Base {
+
+// Written under a fresh hidden name beside its destination, and removed again unless it is committed.
+// Every failure is a fatal error that names the destination.
+class StagedFile {
+public:
+    explicit StagedFile(std::filesystem::path destination);
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    void write(std::string_view bytes);
+
+    // Ends the writing and tells where the bytes can be read back before the commit.
+    const std::filesystem::path& close();
+
+    void commit();
+
+private:
+    static int close_file(std::FILE* file) { return std::fclose(file); }
+    [[noreturn]] void fail() const;
+
+    std::filesystem::path destination_;
+    std::filesystem::path staging_;
+    Owned<std::FILE, close_file> file_;
+};
+
+} // namespace Vor_Base

@@ -1,0 +1,33 @@
+// How much a file or a peer may ask of us.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace Vor_Config {
+
+// A tile line numbers its tile with four hexadecimal digits.
+constexpr int max_tiles = 1 << 16;
+
+// What the server takes from one client.
+constexpr std::size_t max_client_line = 8 << 10;
+constexpr std::chrono::milliseconds send_timeout{500};
+constexpr std::chrono::seconds max_send_time{1};
+constexpr std::chrono::seconds send_time_window{10};
+
+// What the client takes from the server.
+constexpr std::size_t max_server_line = 1 << 20;
+constexpr std::size_t max_units = 1 << 16;
+constexpr std::size_t max_cities = 1 << 14;
+constexpr std::size_t max_city_buildings = 256;
+constexpr std::size_t max_shown_text = 1024;
+constexpr std::size_t max_unit_types_seen = 1024;
+
+// What the client takes from the art files.
+constexpr int max_ini_size = 1 << 20;
+constexpr int max_flic_side = 2048;
+constexpr int max_flic_frames = 4096;
+constexpr int max_flic_pixels = 32 << 20; // of all its frames together
+constexpr int max_flic_chunks = 64;       // in one frame
+
+} // namespace Vor_Config

@@ -1,0 +1,19 @@
+// Texts between double quotes, escaped so that any text stays on one line of plain ASCII.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/parser.h"
+
+namespace Vor_Data {
+
+// How a character is written between quotes: as itself, or as an escape. Codes may exceed 8 bits.
+std::string escaped_char(int code);
+
+std::string quoted_text(std::string_view text);
+
+// Undoes exactly what quoted_text writes. A backslash that starts no escape stands for itself.
+std::string p_quoted_string(Vor_Base::Parser& in);
+
+} // namespace Vor_Data

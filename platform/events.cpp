@@ -1,0 +1,63 @@
+#include "platform/events.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace FFI_SDL {
+namespace {
+
+struct EventText {
+    std::string operator()(const SDL_UnknowEvent& event) const {
+        return fmt::format("SDL_UnknowEvent {}", event.type);
+    }
+    std::string operator()(const SDL_KeyboardEvent& event) const {
+        return fmt::format("SDL_KeyboardEvent {}", event.state);
+    }
+    std::string operator()(const SDL_MouseButtonEvent& event) const {
+        return fmt::format("SDL_MouseButtonEvent {} {} ({},{})", event.button, event.state, event.mx,
+                           event.my);
+    }
+    std::string operator()(SDL_QuitEvent) const { return "SDL_QuitEvent"; }
+    std::string operator()(SDL_UserEvent) const {
+        return fmt::format("SDL_UserEvent {}", SDL_UserEvent::code);
+    }
+};
+
+} // namespace
+
+SDL_Event decode_event(const ::SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: {
+        const SDL_keysym keysym = peek_keysym(&event.key.keysym);
+        return SDL_KeyboardEvent{event.key.state, keysym};
+    }
+    case SDL_MOUSEBUTTONDOWN:
+        return SDL_MouseButtonEvent{event.button.button, event.button.state, event.button.x, event.button.y};
+    case SDL_QUIT: return SDL_QuitEvent{};
+    case SDL_USEREVENT: return SDL_UserEvent{};
+    default: return SDL_UnknowEvent{event.type};
+    }
+}
+
+SDL_Event wait_event() {
+    ::SDL_Event event{};
+    return SDL_WaitEvent(&event) ? decode_event(event) : SDL_UnknowEvent{sdl_noevent};
+}
+
+std::optional<SDL_Event> poll_event() {
+    ::SDL_Event event{};
+    return SDL_PollEvent(&event) ? std::optional(decode_event(event)) : std::nullopt;
+}
+
+bool post_user_event(std::uint8_t type, std::uintptr_t data) {
+    ::SDL_Event event{};
+    event.user.type = type;
+    event.user.data1 = reinterpret_cast<void*>(data); // NOLINT(performance-no-int-to-ptr): never dereferenced
+    return SDL_PushEvent(&event) == 0;
+}
+
+std::string show_event(const SDL_Event& event) {
+    return std::visit(EventText{}, event);
+}
+
+} // namespace FFI_SDL

@@ -1,0 +1,63 @@
+// SDL's events, decoded into the five kinds that the game tells apart.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/constants.h"
+#include "platform/sdl_records.h"
+
+namespace FFI_SDL {
+
+// Every other type, among them pointer motion, window expose and network ready.
+struct SDL_UnknowEvent {
+    std::uint8_t type = sdl_noevent;
+};
+
+// A key press.
+struct SDL_KeyboardEvent {
+    static constexpr std::uint8_t type = sdl_keydown;
+    std::uint8_t state = 0;
+    SDL_keysym keysym;
+};
+
+// A button press.
+struct SDL_MouseButtonEvent {
+    static constexpr std::uint8_t type = sdl_mousebuttondown;
+    std::uint8_t button = 0;
+    std::uint8_t state = 0;
+    std::uint16_t mx = 0;
+    std::uint16_t my = 0;
+
+    Vor_Base::Point position() const { return {mx, my}; }
+};
+
+struct SDL_QuitEvent {
+    static constexpr std::uint8_t type = sdl_quit;
+};
+
+// The tick, the same whatever the timer posted.
+struct SDL_UserEvent {
+    static constexpr std::uint8_t type = sdl_userevent;
+    static constexpr int code = 0;
+};
+
+using SDL_Event =
+    std::variant<SDL_UnknowEvent, SDL_KeyboardEvent, SDL_MouseButtonEvent, SDL_QuitEvent, SDL_UserEvent>;
+
+inline std::uint8_t event_type(const SDL_Event& event) {
+    return std::visit([](const auto& kind) { return kind.type; }, event);
+}
+
+SDL_Event decode_event(const ::SDL_Event& event);
+SDL_Event wait_event();
+std::optional<SDL_Event> poll_event();
+
+// May be called from any thread. False when SDL's queue is full.
+bool post_user_event(std::uint8_t type, std::uintptr_t data = 0);
+
+std::string show_event(const SDL_Event& event);
+
+} // namespace FFI_SDL

@@ -1,0 +1,133 @@
+#include "platform/net.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include <SDL_net.h>
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include "base/fatal.h"
+#include "platform/system.h"
+
+namespace Vor_Net {
+
+using namespace Vor_Base;
+
+namespace {
+
+IPaddress peek_ipaddress(const ::IPaddress* address) {
+    return address ? IPaddress{address->host, address->port} : IPaddress{};
+}
+
+::IPaddress to_sdl(IPaddress address) {
+    return {address.host, address.port};
+}
+
+// SDL_net does not hand out the descriptor. Its sockets begin with the ready mark, which is public,
+// and keep the descriptor right behind it.
+int descriptor_of(const Socket& socket) {
+    std::array<int, 2> head{};
+    std::memcpy(head.data(), socket.get(), sizeof head);
+    return head[1];
+}
+
+} // namespace
+
+FFI_SDL::Library start_net() {
+    if (net_init() != 0) fatal("cannot start SDL_net: {}", FFI_SDL::get_error());
+    return FFI_SDL::Library(net_quit);
+}
+
+int net_init() {
+    return SDLNet_Init();
+}
+
+void net_quit() {
+    SDLNet_Quit();
+}
+
+std::optional<IPaddress> resolve_host(const char* host, std::uint16_t port) {
+    ::IPaddress address{};
+    if (SDLNet_ResolveHost(&address, host, port) != 0) return std::nullopt;
+    return peek_ipaddress(&address);
+}
+
+std::optional<IPaddress> resolve_host_text(const std::optional<std::string>& host, std::uint16_t port) {
+    return resolve_host(host ? host->c_str() : nullptr, port);
+}
+
+std::optional<std::string> resolve_ip(IPaddress address) {
+    const ::IPaddress raw = to_sdl(address);
+    const char* name = SDLNet_ResolveIP(&raw);
+    if (!name) return std::nullopt;
+    return name;
+}
+
+std::string show_ipaddress(IPaddress address) {
+    const auto host = std::bit_cast<std::array<std::uint8_t, 4>>(address.host);
+    return fmt::format("ipaddress {}.{}.{}.{}:{}", host[0], host[1], host[2], host[3], ntohs(address.port));
+}
+
+Socket tcp_open(IPaddress address) {
+    ::IPaddress raw = to_sdl(address);
+    return Socket(SDLNet_TCP_Open(&raw));
+}
+
+Socket tcp_accept(const Socket& listener) {
+    return Socket(SDLNet_TCP_Accept(listener.get()));
+}
+
+IPaddress tcp_get_peer_address(const Socket& socket) {
+    return peek_ipaddress(SDLNet_TCP_GetPeerAddress(socket.get()));
+}
+
+void tcp_close(_TCPsocket* socket) {
+    SDLNet_TCP_Close(socket);
+}
+
+std::string tcp_recv_string(const Socket& socket, int most) {
+    std::string text(most, '\0');
+    text.resize(std::max(SDLNet_TCP_Recv(socket.get(), text.data(), most), 0));
+    return text;
+}
+
+int tcp_send_string(const Socket& socket, std::string_view text) {
+    return SDLNet_TCP_Send(socket.get(), text.data(), static_cast<int>(text.size()));
+}
+
+bool set_send_timeout(const Socket& socket, std::chrono::milliseconds timeout) {
+    const timeval limit{.tv_sec = timeout.count() / 1000, .tv_usec = timeout.count() % 1000 * 1000};
+    return setsockopt(descriptor_of(socket), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) == 0;
+}
+
+SocketSet alloc_socket_set(int capacity) {
+    SocketSet set(SDLNet_AllocSocketSet(capacity));
+    if (!set) fatal("cannot make a socket set: {}", FFI_SDL::get_error());
+    return set;
+}
+
+void free_socket_set(_SDLNet_SocketSet* set) {
+    SDLNet_FreeSocketSet(set);
+}
+
+int add_socket(const SocketSet& set, const Socket& socket) {
+    return SDLNet_AddSocket(set.get(), reinterpret_cast<SDLNet_GenericSocket>(socket.get()));
+}
+
+int del_socket(const SocketSet& set, const Socket& socket) {
+    return SDLNet_DelSocket(set.get(), reinterpret_cast<SDLNet_GenericSocket>(socket.get()));
+}
+
+int check_sockets(const SocketSet& set, int timeout_ms) {
+    return SDLNet_CheckSockets(set.get(), timeout_ms);
+}
+
+bool socket_ready(const Socket& socket) {
+    return SDLNet_SocketReady(socket.get());
+}
+
+} // namespace Vor_Net

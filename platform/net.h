@@ -1,0 +1,59 @@
+// TCP sockets that carry text, one character to a byte.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/handles.h"
+
+namespace Vor_Net {
+
+void tcp_close(_TCPsocket* socket);
+void free_socket_set(_SDLNet_SocketSet* set);
+
+using Socket = Vor_Base::Owned<_TCPsocket, tcp_close>;
+using SocketSet = Vor_Base::Owned<_SDLNet_SocketSet, free_socket_set>;
+
+// Both fields are in network byte order, as SDL_net stores them.
+struct IPaddress {
+    std::uint32_t host = 0;
+    std::uint16_t port = 0;
+};
+
+// A failure is fatal.
+FFI_SDL::Library start_net();
+
+int net_init();
+void net_quit();
+
+// Without a host, the address to listen on.
+std::optional<IPaddress> resolve_host(const char* host, std::uint16_t port);
+std::optional<IPaddress> resolve_host_text(const std::optional<std::string>& host, std::uint16_t port);
+std::optional<std::string> resolve_ip(IPaddress address);
+std::string show_ipaddress(IPaddress address);
+
+// No socket on failure.
+Socket tcp_open(IPaddress address);
+Socket tcp_accept(const Socket& listener);
+IPaddress tcp_get_peer_address(const Socket& socket);
+
+// One read of at most `most` bytes. No text means that the connection is gone.
+std::string tcp_recv_string(const Socket& socket, int most);
+
+// Blocks, and gives the number of bytes that went out: fewer than all on an error or a time-out.
+int tcp_send_string(const Socket& socket, std::string_view text);
+bool set_send_timeout(const Socket& socket, std::chrono::milliseconds timeout);
+
+// A failure is fatal.
+SocketSet alloc_socket_set(int capacity);
+int add_socket(const SocketSet& set, const Socket& socket);
+int del_socket(const SocketSet& set, const Socket& socket);
+
+// Counts the sockets that have something to read, and leaves on each the mark that socket_ready tests.
+int check_sockets(const SocketSet& set, int timeout_ms);
+bool socket_ready(const Socket& socket);
+
+} // namespace Vor_Net

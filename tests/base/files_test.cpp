@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "base/byte_reader.h"
+#include "base/fatal.h"
+#include "base/installation.h"
+#include "base/staged_file.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using namespace testing;
+using namespace Vor_Base;
+using namespace Vor_Test;
+
+class Files : public Test {
+    ScratchFolder folder_;
+};
+
+TEST_F(Files, PathsMatchInAnyCaseWithEitherSeparatorAndAnExactNameWins) {
+    write_file("Art/TERRAIN/Roads.pcx", "");
+    write_file("Art/TERRAIN/roads.PCX", "");
+
+    EXPECT_EQ(installation_path(R"(art\Terrain/roads.PCX)"), "Art/TERRAIN/roads.PCX");
+    EXPECT_EQ(installation_path(R"(art\terrain\ROADS.pcx)"), "Art/TERRAIN/Roads.pcx");
+    EXPECT_EQ(installation_path(R"(ART\none\x.pcx)"), "Art/none/x.pcx");
+    EXPECT_TRUE(is_installed_folder(std::filesystem::absolute("art/terrain").native()));
+    EXPECT_FALSE(is_installed_file("art"));
+}
+
+TEST_F(Files, TheByteReaderSeeksAcrossItsBufferAndNamesTheFileAtItsEnd) {
+    write_file("Big.dat", std::string(65534, 'a') + "\xFE\xFF\xFF\xFF\x01\x80");
+    ByteReader input("big.DAT");
+
+    EXPECT_EQ(input.read_chars(-3), "");
+    EXPECT_EQ(input.read_chars(2), "aa");
+    input.seek(65534);
+    EXPECT_EQ(input.read_u32(), -2);
+    EXPECT_EQ(input.read_u16(), 0x8001);
+    input.skip_bytes(-7);
+    EXPECT_EQ(input.read_byte(), 'a');
+
+    EXPECT_EQ(error_of([&] { input.read_chars(1LL << 40); }), "big.DAT: unexpected end of file");
+    input.skip_bytes(100);
+    EXPECT_EQ(error_of([&] { input.read_byte(); }), "big.DAT: unexpected end of file");
+}
+
+TEST_F(Files, TheByteReaderRefusesWhatIsNoPlainFileInsteadOfBlocking) {
+    mkfifo("pipe", 0600);
+    std::filesystem::create_directory("folder");
+    for (const std::string name : {"missing", "pipe", "folder"})
+        EXPECT_THAT(error_of([&] { ByteReader input(name); }), StartsWith(name + ": "));
+}
+
+TEST_F(Files, AStagedFileReplacesTheOldOneOnlyWhenItIsCommitted) {
+    write_file("kept", "old");
+    StagedFile("kept").write("abandoned");
+    EXPECT_EQ(read_file("kept"), "old");
+
+    StagedFile file("kept");
+    file.write("new");
+    file.commit();
+    EXPECT_EQ(read_file("kept"), "new");
+    EXPECT_THAT(list_folder(), ElementsAre("kept"));
+}
+
+TEST(FatalErrors, EndTheProgramWithItsNameTheTextAndStatusOne) {
+    const std::array argv = {"some/where/game", "now"};
+    const auto body = [](const Arguments& arguments) { fatal("not {}", arguments.at(0)); };
+    EXPECT_EXIT(std::exit(run_program(argv.size(), argv.data(), body)), ExitedWithCode(1),
+                "^game: not now\n$");
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "tests/support/sandbox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/fatal.h"
+#include "base/owned.h"
+
+namespace Vor_Test {
+
+using namespace Vor_Base;
+namespace fs = std::filesystem;
+
+ScratchFolder::ScratchFolder() {
+    std::string name = fs::temp_directory_path() / "strandholm-XXXXXX";
+    if (!mkdtemp(name.data())) fatal("cannot make {}", name);
+    path_ = name;
+    fs::current_path(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+RedirectedOutput::RedirectedOutput(const fs::path& file) : original_(dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    const int target = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(target, STDOUT_FILENO);
+    close(target);
+}
+
+RedirectedOutput::~RedirectedOutput() {
+    std::fflush(stdout);
+    dup2(original_, STDOUT_FILENO);
+    close(original_);
+}
+
+std::string output_of(const std::function<void()>& action) {
+    const Owned<std::FILE, [](std::FILE* file) { std::fclose(file); }> nameless(std::tmpfile());
+    const fs::path log = fmt::format("/proc/self/fd/{}", fileno(nameless.get()));
+    const RedirectedOutput redirected(log);
+    action();
+    return read_file(log);
+}
+
+std::string error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const FatalError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+void write_file(const fs::path& path, std::string_view bytes) {
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    if (!(std::ofstream(path, std::ios::binary) << bytes)) fatal("cannot write {}", path.native());
+}
+
+std::string read_file(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> list_folder(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::string> split_lines(std::string_view text, std::string_view line_end) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(line_end), text.size());
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + line_end.size(), text.size()));
+    }
+    return lines;
+}
+
+} // namespace Vor_Test

@@ -1,0 +1,55 @@
+// A working folder and a standard output of one's own.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vor_Test {
+
+// A fresh temporary folder, which is the working folder for as long as this lives.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path previous_ = std::filesystem::current_path();
+    std::filesystem::path path_;
+};
+
+// Sends standard output to a file for as long as this lives.
+class RedirectedOutput {
+public:
+    explicit RedirectedOutput(const std::filesystem::path& file);
+    RedirectedOutput(const RedirectedOutput&) = delete;
+    RedirectedOutput& operator=(const RedirectedOutput&) = delete;
+    ~RedirectedOutput();
+
+private:
+    int original_;
+};
+
+// What an action writes to standard output.
+std::string output_of(const std::function<void()>& action);
+
+// The text of the fatal error that an action ends in, or "no error".
+std::string error_of(const std::function<void()>& action);
+
+// Makes the folders on the way.
+void write_file(const std::filesystem::path& path, std::string_view bytes);
+std::string read_file(const std::filesystem::path& path);
+
+// The names in a folder, sorted.
+std::vector<std::string> list_folder(const std::filesystem::path& folder = ".");
+
+// Each without its line end.
+std::vector<std::string> split_lines(std::string_view text, std::string_view line_end = "\n");
+
+} // namespace Vor_Test
