@@ -12,8 +12,8 @@ constexpr int max_tiles = 1 << 16;
 // What the server takes from one client.
 constexpr std::size_t max_client_line = 8 << 10;
 constexpr std::chrono::milliseconds send_timeout{500};
-constexpr std::chrono::seconds max_send_time{1};
-constexpr std::chrono::seconds send_time_window{10};
+constexpr std::chrono::seconds max_busy_time{1};
+constexpr std::chrono::seconds busy_time_window{10};
 
 // What the client takes from the server.
 constexpr std::size_t max_server_line = 1 << 20;

@@ -1,0 +1,56 @@
+#include "server/build_orders.h"
+
+#include "base/latin1.h"
+#include "data/rules.h"
+#include "server/combat.h"
+#include "server/connections.h"
+
+namespace Vor_Server {
+
+using namespace Vor_Base;
+using namespace Vor_Data;
+using namespace Vor_Data_Server;
+
+namespace {
+
+constexpr std::string_view need_redraw = "need_redraw";
+
+void build_road_at(ServerState& state, Point position) {
+    const int index = tile_index(state, position);
+    state.tiles[index].overlays |= road_overlay;
+    broadcast(state, tile_line(state, index));
+    broadcast(state, need_redraw);
+}
+
+} // namespace
+
+void build_city(ServerState& state, int slot, int unit_id, const std::string& name) {
+    const std::optional<Unit> founder = owned_by(slot, state.units, unit_id);
+    if (!founder || has_control(name)) return;
+
+    const City city{
+        .id = next_id(state.cities), .x = founder->x, .y = founder->y, .name = name, .owner = slot};
+    store_first(state.cities, city);
+    broadcast(state, city_line(city));
+    broadcast(state, need_redraw);
+    build_road_at(state, position_of(city));
+    state_delete_unit(state, unit_id);
+}
+
+void build_road(ServerState& state, int slot, int unit_id) {
+    if (const std::optional<Unit> builder = owned_by(slot, state.units, unit_id))
+        build_road_at(state, position_of(*builder));
+}
+
+void build_proto(ServerState& state, int slot, int city_id, const std::string& proto_name) {
+    std::optional<City> city = owned_by(slot, state.cities, city_id);
+    const Proto* proto = find_by(state.protos, &Proto::name, proto_name);
+    if (!city || !proto) return;
+
+    city->build_id = static_cast<int>(proto - state.protos.data());
+    city->build_type = builds_unit;
+    store_first(state.cities, *city);
+    send_line(state, slot, city_line(*city));
+}
+
+} // namespace Vor_Server

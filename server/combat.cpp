@@ -1,0 +1,65 @@
+#include "server/combat.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/trace.h"
+#include "data/record_lines.h"
+#include "server/connections.h"
+
+namespace Vor_Server {
+
+using namespace Vor_Base;
+using namespace Vor_Data;
+using namespace Vor_Data_Server;
+
+namespace {
+
+// One of 1 .. sides, for up to 2^32 sides. The standard fixes what the generator gives but not what its
+// distributions make of that, so the range is cut here.
+std::int64_t roll(std::mt19937& random, std::int64_t sides) {
+    constexpr std::int64_t outcomes = std::int64_t{1} << 32;
+    while (true) {
+        const auto drawn = static_cast<std::int64_t>(random());
+        if (drawn < outcomes - outcomes % sides) return 1 + drawn % sides;
+    }
+}
+
+// Two units with no strength between them still roll a 1, so every round has a loser.
+bool attacker_wins_round(ServerState& state, int attack, int defense) {
+    return attack >= roll(state.random, std::max<std::int64_t>(std::int64_t{attack} + defense, 1));
+}
+
+// True when the hit was one too many.
+bool take_hit(ServerState& state, Unit& loser) {
+    if (loser.hits >= loser.rank) {
+        state_delete_unit(state, loser.id);
+        return true;
+    }
+    ++loser.hits;
+    store_first(state.units, loser);
+    broadcast(state, unit_line(loser));
+    return false;
+}
+
+} // namespace
+
+void combat(ServerState& state, Unit attacker, Unit defender) {
+    const Proto& attacking = proto_of(state, attacker);
+    const Proto& defending = proto_of(state, defender);
+    for (bool over = false; !over;) {
+        trace("combat_round\n");
+        trace("attack = {} / {} \n", show_unit(attacker), show_proto(attacking));
+        trace("defense = {} / {} \n", show_unit(defender), show_proto(defending));
+        Unit& loser = attacker_wins_round(state, attacking.attack, defending.defense) ? defender : attacker;
+        over = take_hit(state, loser);
+        trace("combat_hit {:d}\n", over);
+    }
+}
+
+void state_delete_unit(ServerState& state, int unit_id) {
+    remove_by_id(state.units, unit_id);
+    broadcast(state, fmt::format("delete_unit {}", unit_id));
+}
+
+} // namespace Vor_Server

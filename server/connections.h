@@ -1,0 +1,29 @@
+// The server's sockets: listening, sending, and letting clients go.
+//
+// A client that cannot keep up is dropped in the middle of any send. Its slot is then free, and what is
+// sent to a free slot, or to a number that is no slot, goes nowhere.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "server/listings.h"
+#include "server/state.h"
+
+namespace Vor_Server {
+
+// A failure is fatal.
+void open_server_socket(ServerState& state, std::uint16_t port);
+
+// All of these add the line end.
+void send_line(ServerState& state, int slot, std::string_view text);
+void send_lines(ServerState& state, int slot, const Listing& lines);
+void broadcast(ServerState& state, std::string_view text);
+void send_table_to_all(ServerState& state, const Listing& lines);
+
+// Nobody else is told, and the master stays who he is.
+void drop_client(ServerState& state, int slot);
+
+void close_all_sockets(ServerState& state);
+
+} // namespace Vor_Server

@@ -1,0 +1,68 @@
+#include "server/listings.h"
+
+#include <fmt/core.h>
+
+#include "data/packed_tile.h"
+#include "data/record_lines.h"
+
+namespace Vor_Server {
+
+using namespace Vor_Data;
+
+namespace {
+
+Listing listing(const auto& table, std::function<std::string(int)> line) {
+    return {static_cast<int>(table.size()), std::move(line)};
+}
+
+Listing indexed(std::string_view kind, const auto& table, auto show) {
+    return listing(table, [kind, &table, show](int index) {
+        return fmt::format("{} {} {}", kind, index, show(table[index]));
+    });
+}
+
+} // namespace
+
+std::string tile_line(const ServerState& state, int index) {
+    return fmt::format("t {} {}", hex16_text(index), pack_tile(state.tiles[index]));
+}
+
+std::string player_line(const ServerState& state, int slot) {
+    return list_players(state).line(slot);
+}
+
+std::string unit_line(const Unit& unit) {
+    return fmt::format("unit {}", show_unit(unit));
+}
+
+std::string city_line(const City& city) {
+    return fmt::format("city {}", show_city(city));
+}
+
+Listing list_game(const ServerState& state) {
+    return {1, [&state](int) { return fmt::format("game {}", show_game(state.game)); }};
+}
+
+Listing list_packed_tiles(const ServerState& state) {
+    return listing(state.tiles, [&state](int index) { return tile_line(state, index); });
+}
+
+Listing list_units(const ServerState& state) {
+    return listing(state.units, [&state](int index) { return unit_line(state.units[index]); });
+}
+
+Listing list_cities(const ServerState& state) {
+    return listing(state.cities, [&state](int index) { return city_line(state.cities[index]); });
+}
+
+// clang-format off
+Listing list_tiles(const ServerState& state)     { return indexed("tile", state.tiles, show_tile); }
+Listing list_protos(const ServerState& state)    { return indexed("proto", state.protos, show_proto); }
+Listing list_races(const ServerState& state)     { return indexed("race", state.races, show_race); }
+Listing list_terrains(const ServerState& state)  { return indexed("terrain", state.terrains, show_terrain); }
+Listing list_buildings(const ServerState& state) { return indexed("building", state.buildings, show_building); }
+Listing list_techs(const ServerState& state)     { return indexed("tech", state.techs, show_tech); }
+Listing list_players(const ServerState& state)   { return indexed("player", state.players, show_player); }
+// clang-format on
+
+} // namespace Vor_Server

@@ -1,0 +1,36 @@
+// The lines that describe the game, the same on the wire and in a save file.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "server/state.h"
+
+namespace Vor_Server {
+
+std::string tile_line(const ServerState& state, int index);
+std::string player_line(const ServerState& state, int slot);
+std::string unit_line(const Vor_Data::Unit& unit);
+std::string city_line(const Vor_Data::City& city);
+
+// One line for each record of a kind. A line is only made when it is asked for, from the state as it is then.
+struct Listing {
+    int count = 0;
+    std::function<std::string(int)> line;
+};
+
+using ListingMaker = Listing (*)(const ServerState&);
+
+Listing list_game(const ServerState& state);
+Listing list_tiles(const ServerState& state);
+Listing list_packed_tiles(const ServerState& state);
+Listing list_protos(const ServerState& state);
+Listing list_races(const ServerState& state);
+Listing list_terrains(const ServerState& state);
+Listing list_buildings(const ServerState& state);
+Listing list_techs(const ServerState& state);
+Listing list_players(const ServerState& state);
+Listing list_units(const ServerState& state);
+Listing list_cities(const ServerState& state);
+
+} // namespace Vor_Server

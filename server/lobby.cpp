@@ -1,0 +1,34 @@
+#include "server/lobby.h"
+
+#include <fmt/core.h>
+
+#include "base/latin1.h"
+#include "server/connections.h"
+
+namespace Vor_Server {
+
+void parse_ping(ServerState& state, int slot) {
+    send_line(state, slot, "pong");
+}
+
+// Chat lines carry the name unescaped, where a line feed could forge a line of the server's.
+void parse_username(ServerState& state, int slot, const std::string& name) {
+    if (Vor_Base::has_control(name)) return;
+    state.players[slot].name = name;
+    broadcast(state, player_line(state, slot));
+}
+
+void parse_userrace(ServerState& state, int slot, int race) {
+    state.players[slot].race = race;
+    broadcast(state, player_line(state, slot));
+}
+
+void parse_say(ServerState& state, int slot, const std::string& message) {
+    broadcast(state, fmt::format("say {} > {}", state.players[slot].name, message));
+}
+
+void parse_turn(ServerState& state, int slot) {
+    state.players[slot].turn_done = true;
+}
+
+} // namespace Vor_Server

@@ -1,0 +1,82 @@
+#include "server/network_step.h"
+
+#include <algorithm>
+
+#include "base/trace.h"
+#include "data/limits.h"
+#include "data/protocol.h"
+#include "server/commands.h"
+#include "server/connections.h"
+#include "server/requests.h"
+
+namespace Vor_Server {
+
+using namespace Vor_Base;
+using namespace Vor_Config;
+using namespace Vor_Data;
+using namespace Vor_Data_Server;
+using namespace Vor_Net;
+
+namespace {
+
+ServerPlayer new_player(int slot, Socket socket) {
+    return {{.id = slot, .name = "unknow"}, std::move(socket)};
+}
+
+// The first to come is the master, and so is whoever takes that slot after him.
+void announce_master(ServerState& state, int newcomer) {
+    const std::string line = fmt::format("master {}", newcomer);
+    if (state.master < 0) {
+        state.master = newcomer;
+        broadcast(state, line);
+    } else if (state.master == newcomer) {
+        send_line(state, newcomer, line);
+    }
+}
+
+void seat_client(ServerState& state, int slot, Socket socket) {
+    tcp_send_string(socket, "welcome to server !\r\n");
+    add_socket(state.socket_set, socket);
+    state.players[slot] = new_player(slot, std::move(socket));
+    send_line(state, slot, fmt::format("userid {}", slot));
+    broadcast(state, player_line(state, slot));
+    announce_master(state, slot);
+}
+
+void read_client(ServerState& state, int slot) {
+    ServerPlayer& player = state.players[slot];
+    const std::string text = tcp_recv_string(player.socket, read_size);
+    player.line_buffer += text;
+    process_lines(state, slot);
+    if (text.empty() || player.line_buffer.size() > max_client_line) drop_client(state, slot);
+}
+
+} // namespace
+
+void accept_client(ServerState& state) {
+    Socket socket = tcp_accept(state.server_socket);
+    if (!socket || !set_send_timeout(socket, send_timeout)) return trace("sdlNet_TCP_Accept\n");
+    const std::string address = show_ipaddress(tcp_get_peer_address(socket));
+
+    const auto slot =
+        static_cast<int>(std::ranges::find_if(state.players, is_free_slot) - state.players.begin());
+    if (slot == player_slots) {
+        trace("myaccept : no room for {}\n", address);
+        tcp_send_string(socket, "server full\r\n");
+        return;
+    }
+    trace("myaccept : {} -> player {}\n", address, slot);
+    seat_client(state, slot, std::move(socket));
+}
+
+void run_server(ServerState& state, int timeout_ms) {
+    if (check_sockets(state.socket_set, timeout_ms) > 0) {
+        if (socket_ready(state.server_socket)) accept_client(state);
+        for (int slot = 0; slot < player_slots; ++slot) {
+            if (socket_ready(state.players[slot].socket)) read_client(state, slot);
+        }
+    }
+    for (int slot = 0; slot < player_slots; ++slot) next_request_chunk(state, slot);
+}
+
+} // namespace Vor_Server

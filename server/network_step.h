@@ -1,0 +1,13 @@
+// The server's contact with the network, paced by the tick.
+#pragma once
+
+#include "server/state.h"
+
+namespace Vor_Server {
+
+// Accepts at most one client, reads once from each that has sent something, and moves the downloads on.
+void run_server(ServerState& state, int timeout_ms);
+
+void accept_client(ServerState& state);
+
+} // namespace Vor_Server

@@ -1,0 +1,16 @@
+// Answers to a client's requests for the game's records. Anybody may ask for anything.
+#pragma once
+
+#include "server/listings.h"
+#include "server/state.h"
+
+namespace Vor_Server {
+
+// The lines and "request_end", at once. A client that asks without end is dropped instead.
+void answer_request(ServerState& state, int slot, const Listing& lines);
+
+// Starts the map's download, or starts it over. It goes out with next_request_chunk, a little each tick.
+void parse_tile_packed(ServerState& state, int slot);
+void next_request_chunk(ServerState& state, int slot);
+
+} // namespace Vor_Server

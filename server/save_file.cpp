@@ -1,0 +1,89 @@
+#include "server/save_file.h"
+
+#include <array>
+#include <filesystem>
+
+#include "base/byte_reader.h"
+#include "base/fatal.h"
+#include "base/installation.h"
+#include "base/latin1.h"
+#include "base/staged_file.h"
+#include "base/trace.h"
+#include "data/quoted_text.h"
+#include "server/listings.h"
+
+namespace Vor_Server {
+
+using namespace Vor_Base;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view save_file_head = "game game ";
+
+constexpr std::array saved_listings = {
+    list_game,    list_packed_tiles, list_protos, list_races, list_buildings,
+    list_players, list_terrains,     list_techs,  list_units, list_cities,
+};
+
+void require_plain_name(const std::string& name) {
+    const bool has_separator = name.find_first_of("/\\") != std::string::npos;
+    if (name.empty() || name.starts_with('.') || has_separator || has_control(name))
+        fatal("not a plain file name");
+    if (fs::is_symlink(installation_path(name))) fatal("it is a symbolic link");
+}
+
+bool is_save_file(const fs::directory_entry& entry) {
+    if (entry.is_symlink() || !entry.is_regular_file() || entry.file_size() < save_file_head.size())
+        return false;
+    ByteReader input(entry.path(), entry.path().filename().native());
+    return input.read_chars(std::ssize(save_file_head)) == save_file_head;
+}
+
+// The installation's paths ignore case, so another spelling would be enough to hide one of its files.
+void require_free_name(const std::string& name) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        const std::string taken = entry.path().filename();
+        if (lower_case(taken) == lower_case(name) && !is_save_file(entry))
+            fatal("{} is not a save file", taken);
+    }
+}
+
+void write_save_file(const ServerState& state, const std::string& name) {
+    StagedFile file(name);
+    for (const ListingMaker list : saved_listings) {
+        const Listing lines = list(state);
+        for (int index = 0; index < lines.count; ++index) file.write(lines.line(index) + '\n');
+    }
+    file.commit();
+}
+
+// Runs the work on the named file between the two halves of one console line. True when it succeeded.
+bool attempt(std::string_view doing, const std::string& name, const std::function<void()>& work) {
+    trace("{} {} ...", doing, has_control(name) ? Vor_Data::quoted_text(name) : name);
+    try {
+        require_plain_name(name);
+        work();
+    } catch (const std::runtime_error& error) {
+        trace(" failed : {}\n", error.what());
+        return false;
+    }
+    trace(" done.\n");
+    return true;
+}
+
+} // namespace
+
+void save_game(ServerState& state, int /*slot*/, const std::string& name) {
+    attempt("saving", name, [&] {
+        require_free_name(name);
+        write_save_file(state, name);
+    });
+}
+
+void load_game(ServerState& /*state*/, int /*slot*/, const std::string& name) {
+    if (attempt("loading", name, [&] { const ByteReader opened(name); }))
+        trace("nothing was restored : the game goes on as it was\n");
+}
+
+} // namespace Vor_Server

@@ -1,0 +1,61 @@
+#include "server/scenario.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/fatal.h"
+#include "bic/game_file.h"
+#include "data/limits.h"
+
+namespace Vor_Server {
+
+using namespace Vor_Base;
+using namespace Vor_Bic;
+using namespace Vor_Config;
+using namespace Vor_Data;
+
+namespace {
+
+constexpr int techs_known_at_start = 10;
+
+std::vector<Mask> initial_tech_array() {
+    std::vector<Mask> known = default_tech_array;
+    std::fill_n(known.begin(), techs_known_at_start, ~Mask{0});
+    return known;
+}
+
+void check_map(std::string_view name, const GameFile& scenario) {
+    const auto [width, height] = scenario.map_size;
+    if (width <= 0 || height <= 0) fatal("{}: the scenario has no map", name);
+
+    const std::int64_t needed = (std::int64_t{width} * height + 1) / 2;
+    const std::int64_t present = std::ssize(scenario.tiles);
+    if (present > max_tiles)
+        fatal("{}: the map has {} tiles, more than the limit of {}", name, present, max_tiles);
+    if (present < needed)
+        fatal("{}: the map has {} tiles, but {}x{} needs {}", name, present, width, height, needed);
+}
+
+void store_rules(ServerState& state, GameFile rules) {
+    state.protos = std::move(rules.protos);
+    state.races = std::move(rules.races);
+    state.terrains = std::move(rules.terrains);
+    state.buildings = std::move(rules.buildings);
+    state.techs = std::move(rules.techs);
+}
+
+} // namespace
+
+void load_scenario(ServerState& state, std::string_view name) {
+    GameFile scenario = read_game_file(name);
+    check_map(name, scenario);
+
+    state.w = scenario.map_size.width;
+    state.h = scenario.map_size.height;
+    state.game = {.w = state.w, .h = state.h, .tech = initial_tech_array(), .turn = scenario.game.turn};
+    state.tiles = std::move(scenario.tiles);
+    state.aux_table = std::move(scenario.slocs);
+    store_rules(state, scenario.protos.empty() ? read_game_file(rules_file) : std::move(scenario));
+}
+
+} // namespace Vor_Server

@@ -1,0 +1,14 @@
+// The world and the rules that a game begins with.
+#pragma once
+
+#include <string_view>
+
+#include "server/state.h"
+
+namespace Vor_Server {
+
+// A scenario without unit types takes all its rules from the rules file. A saved game's units and cities
+// are not taken over. A map that cannot be played is a fatal error.
+void load_scenario(ServerState& state, std::string_view name);
+
+} // namespace Vor_Server

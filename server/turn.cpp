@@ -1,0 +1,57 @@
+#include "server/turn.h"
+
+#include <fmt/core.h>
+
+#include "data/rules.h"
+#include "server/connections.h"
+
+namespace Vor_Server {
+
+using namespace Vor_Base;
+using namespace Vor_Config;
+using namespace Vor_Data;
+using namespace Vor_Data_Server;
+
+namespace {
+
+constexpr int shields_per_turn = 5;
+constexpr int countdown_period_ms = 1000;
+
+// At most one unit in a turn; shields beyond its cost are kept.
+void city_production(ServerState& state, City city) {
+    city.shield = wrapping_add(city.shield, shields_per_turn);
+    const Proto* proto = city.build_type == builds_unit ? entry_at(state.protos, city.build_id) : nullptr;
+    if (proto && city.shield >= in_shields(proto->shield_cost)) {
+        city.shield = wrapping_sub(city.shield, in_shields(proto->shield_cost));
+        state_add_unit(state, city.owner, city.build_id, position_of(city));
+    }
+    store_first(state.cities, std::move(city));
+}
+
+} // namespace
+
+void begin_turn(ServerState& state) {
+    broadcast(state, fmt::format("start {}", state.game.turn));
+    state.started = true;
+    state.clock = initial_countdown;
+}
+
+void game_tick(ServerState& state) {
+    state.clock -= tick_ms;
+    if (state.clock <= 0) end_of_turn(state);
+    if (state.clock % countdown_period_ms == 0) broadcast(state, fmt::format("countdown {}", state.clock));
+}
+
+void end_of_turn(ServerState& state) {
+    for (Unit& unit : state.units) unit.moved = 0;
+    state.game.turn = wrapping_add(state.game.turn, 1);
+
+    // Storing a city moves it to the front, so the walk needs a copy.
+    for (City& city : std::vector(state.cities)) city_production(state, std::move(city));
+
+    send_table_to_all(state, list_units(state));
+    send_table_to_all(state, list_cities(state));
+    begin_turn(state);
+}
+
+} // namespace Vor_Server

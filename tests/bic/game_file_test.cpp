@@ -1,0 +1,156 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "bic/game_file.h"
+#include "bic/summary.h"
+#include "data/record_lines.h"
+#include "tests/support/bytes.h"
+#include "tests/support/game_files.h"
+#include "tests/support/imploder.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using namespace testing;
+using namespace Vor_Bic;
+using namespace Vor_Data;
+using namespace Vor_Test;
+
+class GameFiles : public Test {
+protected:
+    // Gives the error, if any.
+    std::string read(const std::string& name, std::string_view content) {
+        write_file(name, content);
+        progress.clear();
+        std::string error;
+        const auto note = [&](int /*percent*/, const std::string& text) { progress.push_back(text); };
+        console = output_of([&] { error = error_of([&] { file = read_game_file(name, note); }); });
+        return error;
+    }
+
+    ScratchFolder folder;
+    GameFile file;
+    std::string console;
+    std::vector<std::string> progress;
+};
+
+TEST_F(GameFiles, ARulesFileYieldsEveryFieldOfEverySection) {
+    ASSERT_EQ(read("rules.BIX", sample_rules()), "no error");
+
+    EXPECT_EQ(show_tile(file.tiles.at(0)), show_tile({3, 1, -1, 2, 4, 5, 6}));
+    EXPECT_EQ(show_proto(file.protos.at(0)),
+              show_proto({"Scout", "PRTO_Scout", 2, 3, 4, -1, 10, ~1U, 1, 6, 7, 9}));
+    EXPECT_EQ(
+        show_race(file.races.at(0)),
+        show_race(
+            {{"Bogot\xE1", "Crecy"}, {"Hero"}, "Ann", "Queen", "RACE_Isle", "Islish", "Isle", "Islers"}));
+    EXPECT_EQ(show_terrain(file.terrains.at(0)), show_terrain({"Moor", 1, 2, 3, 4}));
+    EXPECT_EQ(show_building(file.buildings.at(0)), show_building({"Mill", 6, -1}));
+    EXPECT_EQ(show_tech(file.techs.at(0)), show_tech({std::string(32, 'T'), 12}));
+    EXPECT_EQ(show_sloc(file.slocs.at(0)), show_sloc({1, 2, 3, 4}));
+
+    EXPECT_EQ(console, "parsing file \"rules.BIX\"\ndetected uncompressed BIC\n"
+                       "found section VER#\nfound section CULT\nfound section WMAP\nfound section TILE\n"
+                       "found section PRTO\nfound section RACE\nfound section TERR\nfound section BLDG\n"
+                       "found section TECH\nfound section GAME\nfound section SLOC\n"
+                       "SAV_file : \nVER# 4.1 description = About title = Title\nWMAP 2x1\nGAME turn 0\n"
+                       "TILE 1\nPRTO 1\nRACE 1\nUNIT 0\nLEAD 0\nCITY 0\nTERR 1\nBLDG 1\nTECH 1\nSLOC 1\n");
+    EXPECT_THAT(progress, SizeIs(12));
+    EXPECT_EQ(progress.back(), "parsing - 100 % done");
+}
+
+TEST_F(GameFiles, ASavedGameYieldsItsOwnWorldOnTopOfItsRules) {
+    ASSERT_EQ(read("game.sav", sample_saved_game(4, 3)), "no error");
+
+    EXPECT_THAT(file.game.values, AllOf(SizeIs(82), Contains(1), Contains(82)));
+    EXPECT_EQ(show_leader(file.leaders.at(31)), show_leader({31, 7, -1}));
+    EXPECT_EQ(show_tile(file.tiles.at(0)), show_tile({3, 1, -1, 2, 4, 5, 6, 7, 0x11, 0x22}));
+    EXPECT_EQ(show_unit(file.units.at(1)), show_unit({2, 4, 5, -2, 3, 8, 6, 7}));
+    EXPECT_EQ(show_city(file.cities.at(0)), show_city({1, 65535, 3, "Nimes", 200, 6, 5, 7, 1, {0, 2}}));
+
+    EXPECT_THAT(console, HasSubstr("detected uncompressed SAV\nparser_bic\nfound section VER#\n"));
+    EXPECT_THAT(console,
+                HasSubstr("parser_section_sav_game\ngoto GAME\nparser_section_sav_lead\n"
+                          "parser_section_sav_wrld\nparser_section_sav_tile\nparser_section_sav_unit\n"
+                          "goto UNIT\nmany4x UNIT\nparser_section_sav_city\nSAV_file : \n"));
+    EXPECT_THAT(console,
+                HasSubstr("WMAP 4x3\nGAME turn 42\nTILE 6\nPRTO 1\nRACE 1\nUNIT 2\nLEAD 32\nCITY 1\n"));
+    EXPECT_THAT(progress, SizeIs(1 + 12 + 1 + 6));
+    EXPECT_EQ(progress.front(), "parsing - 0 % done");
+}
+
+TEST_F(GameFiles, AnImplodedFileReadsTheSameAndLeavesOnlyItsPlainCopy) {
+    const std::string plain = sample_saved_game(4, 3);
+    read("game.sav", plain);
+    const std::string summary = show_game_file(file);
+
+    ASSERT_EQ(read("game.sav", implode(plain)), "no error");
+    EXPECT_THAT(console, HasSubstr("detected compressed SAV\nlit= 0\ndict= 6\nend code !\nparser_bic\n"));
+    EXPECT_THAT(console, HasSubstr(summary));
+    EXPECT_THAT(progress, Contains("unpacking - 100 % done"));
+
+    EXPECT_EQ(read("game.sav", implode(plain.substr(0, 900))), "game.sav (unpacked): unexpected end of file");
+    EXPECT_EQ(read("game.sav", implode(plain).substr(0, 90)), "game.sav: unexpected end of file");
+    EXPECT_THAT(list_folder(), ElementsAre("game.sav", "tmp.dat"));
+    EXPECT_EQ(read_file("tmp.dat"), plain);
+}
+
+TEST_F(GameFiles, AnotherReaderInTheSameFolderDoesNotDisturbAnUnpacking) {
+    write_file("ours.bic", implode(sample_rules()));
+    write_file("theirs.bic", implode("BIC "));
+    output_of(
+        [&] { file = read_game_file("ours.bic", [](int, const auto&) { read_game_file("theirs.bic"); }); });
+    EXPECT_THAT(file.slocs, SizeIs(1));
+    EXPECT_EQ(read_file("tmp.dat"), sample_rules());
+}
+
+TEST_F(GameFiles, OddButLegalFramesAreRead) {
+    const std::string old_cult = join({"CULT", "8 bytes!", u32(0)});
+    const std::string short_techs = section("TECH", {record(60, {{0, "Short"}}), record(68, {{0, u32(5)}})});
+    const std::string nothing = join({"PRTO", u32(-1), "ODDS", u32(1), u32(-9), "VER#", u32(0)});
+    ASSERT_EQ(read("a.bic", join({"BIC ", old_cult, section("TECH", {record(68)}), short_techs, nothing})),
+              "no error");
+    ASSERT_THAT(file.techs, SizeIs(2));
+    EXPECT_EQ(show_tech(file.techs[0]), show_tech({"Short", 5}));
+}
+
+TEST_F(GameFiles, ThePercentDoesNotWrapInALargeFile) {
+    ASSERT_EQ(read("a.bic", join({"BIC ", section("ODDS", {record(22'000'000)})})), "no error");
+    EXPECT_THAT(progress, ElementsAre("parsing - 100 % done"));
+}
+
+TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
+    const std::string padding = record(400);
+    std::string huge_name = sample_saved_game(2, 2);
+    huge_name.replace(huge_name.find("N\xEEmes") - 4, 4, u32(INT_MAX));
+    std::string looping_unit = sample_saved_game(2, 2);
+    looping_unit.replace(looping_unit.find("UNIT") + 4, 4, u32(-8));
+
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"a.bicx", sample_rules(), "unknow filename!"},
+        {"a.bic", "BIC", "a.bic: unexpected end of file"},
+        {"a.bic", "BIC\n", R"(wanted ["BICX","BIC "], found "BIC\n")"},
+        {"a.sav", implode("CIV4...."), R"(wanted "CIV3", found "CIV4")"},
+        {"a.bic", join({"BIC GAME", u32(INT_MAX), u32(-4)}), "a.bic: negative length"},
+        {"a.bic", join({"BIC SLOC", u32(INT_MAX), u32(-4), padding}), "a.bic: negative length"},
+        {"a.bic", join({"BIC TILE", u32(INT_MAX), padding}), "a.bic: unexpected end of file"},
+        {"a.bic", join({"BIC ", section("RACE", {u32(1)}), padding}), "a.bic: the count at byte 16 exceeds"},
+        {"a.bic", join({"BIC ", section("RACE", {u32(0) + u32(1)}), padding}), "a.bic: the count at byte 20"},
+        {"a.bic", join({"BIC ", section("TERR", {u32(INT_MAX)}), padding}), "a.bic: the count"},
+        {"a.bic", join({"BIC ", section("WMAP", {u32(2)}), padding}), "a.bic: the count"},
+        {"a.bic", sample_rules().substr(0, sample_rules().size() - 1), "a.bic: unexpected end of file"},
+        {"a.sav", huge_name, "a.sav: unexpected end of file"},
+        {"a.sav", looping_unit, "a.sav: negative length"},
+    };
+    for (const auto& [name, content, error] : cases) EXPECT_THAT(read(name, content), StartsWith(error));
+}
+
+TEST_F(GameFiles, ASavedGameCutAnywhereIsRefused) {
+    const std::string whole = sample_saved_game(2, 2);
+    for (std::size_t size = 0; size < whole.size(); size += 7)
+        ASSERT_THAT(read("a.sav", whole.substr(0, size)), StartsWith("a.sav: unexpected end of file"))
+            << size;
+}
+
+} // namespace

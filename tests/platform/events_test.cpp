@@ -1,0 +1,123 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "platform/events.h"
+#include "platform/socket_watcher.h"
+#include "platform/system.h"
+#include "platform/tick_timer.h"
+#include "tests/support/peer.h"
+
+namespace {
+
+using namespace FFI_SDL;
+using namespace testing;
+using namespace Vor_Net;
+using namespace Vor_Test;
+
+class Events : public Test {
+protected:
+    Events() { drain(); }
+
+    // Empties the queue and counts the events of one type in it.
+    static int drain(std::uint8_t type = sdl_userevent) {
+        int count = 0;
+        while (const auto event = poll_event()) count += event_type(*event) == type;
+        return count;
+    }
+
+    static void fill_queue() {
+        while (post_user_event(sdl_userevent + 1)) {
+        }
+    }
+
+    Library sdl = start_sdl(Display::none);
+};
+
+TEST_F(Events, OnlyPressesCarryData) {
+    const std::pair<::SDL_Event, const char*> cases[] = {
+        {{.key = {.type = SDL_KEYDOWN, .state = 1}}, "SDL_KeyboardEvent 1"},
+        {{.button = {SDL_MOUSEBUTTONDOWN, 0, 3, 1, 1023, 767}}, "SDL_MouseButtonEvent 3 1 (1023,767)"},
+        {{.type = SDL_QUIT}, "SDL_QuitEvent"},
+        {{.user = {.type = SDL_USEREVENT, .code = 9}}, "SDL_UserEvent 0"},
+        {{.type = SDL_KEYUP}, "SDL_UnknowEvent 3"},
+        {{.type = SDL_USEREVENT + 2}, "SDL_UnknowEvent 26"},
+    };
+    for (auto [event, text] : cases) {
+        SDL_PushEvent(&event);
+        EXPECT_EQ(show_event(wait_event()), text);
+    }
+}
+
+TEST_F(Events, AKeyShowsItsCharacterAsALiteral) {
+    const std::pair<Uint16, const char*> cases[] = {
+        {'a', "'a'"}, {'\'', R"('\'')"}, {'"', R"('"')"}, {0, R"('\NUL')"}, {8364, R"('\8364')"},
+    };
+    for (const auto& [unicode, literal] : cases) {
+        const ::SDL_keysym key{30, SDLK_a, KMOD_LSHIFT, unicode};
+        EXPECT_EQ(show_keysym(peek_keysym(&key)), std::string("SDL_keysym 30:97:1:") + literal);
+    }
+}
+
+TEST_F(Events, TicksDoNotPileUpAndSurviveAFullQueue) {
+    set_tick_pending(false);
+    tick_callback();
+    tick_callback();
+    EXPECT_EQ(drain(), 1);
+
+    set_tick_pending(false);
+    fill_queue();
+    tick_callback();
+    EXPECT_EQ(drain(), 0);
+    tick_callback();
+    EXPECT_EQ(drain(), 1);
+}
+
+TEST_F(Events, TheTimerKeepsTickingWhenAnotherIsStopped) {
+    const TickTimer outer = start_tick_timer(10);
+    start_tick_timer(10).reset();
+    for (int tick = 0; tick < 5; ++tick) {
+        ASSERT_TRUE(eventually([] { return drain() > 0; }));
+        set_tick_pending(false);
+    }
+}
+
+TEST_F(Events, TheWatcherPostsOnceForEachArmingAndSurvivesAFullQueue) {
+    const Library net = start_net();
+    const Peer listener = Peer::listen();
+    const Socket socket = tcp_open(resolve_host_text("127.0.0.1", listener.port()).value());
+    Peer server = listener.accept();
+    const SocketSet set = alloc_socket_set(1);
+    add_socket(set, socket);
+    const SocketWatcher watcher = start_socket_watcher(set);
+    const auto announced = [] { return drain(network_ready_event) == 1; };
+
+    fill_queue();
+    server.send("abc");
+    sdl_delay(50);
+    ASSERT_TRUE(eventually(announced));
+    sdl_delay(50);
+    EXPECT_FALSE(announced());
+    EXPECT_EQ(tcp_recv_string(socket, 2), "ab");
+
+    rearm_socket_watcher(watcher);
+    ASSERT_TRUE(eventually(announced));
+    EXPECT_EQ(tcp_recv_string(socket, 2), "c");
+
+    rearm_socket_watcher(watcher);
+    server.close();
+    ASSERT_TRUE(eventually(announced));
+    EXPECT_EQ(tcp_recv_string(socket, 2), "");
+}
+
+TEST(Addresses, ShowTheTruePort) {
+    EXPECT_EQ(show_ipaddress(resolve_host_text({}, 1977).value()), "ipaddress 0.0.0.0:1977");
+    EXPECT_EQ(show_ipaddress(resolve_host_text("10.1.2.200", 80).value()), "ipaddress 10.1.2.200:80");
+}
+
+TEST(StartingSdl, AFailureIsFatalAndGivesTheReason) {
+    setenv("SDL_VIDEODRIVER", "no such driver", 1);
+    EXPECT_THAT([] { const Library sdl = start_sdl(Display::desktop); },
+                ThrowsMessage<std::runtime_error>(MatchesRegex("cannot start SDL: .+")));
+}
+
+} // namespace

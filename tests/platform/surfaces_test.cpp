@@ -1,0 +1,65 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "platform/pixels.h"
+#include "platform/sdl_records.h"
+#include "platform/surfaces.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+namespace {
+
+using namespace FFI_SDL;
+using namespace testing;
+
+class Surfaces : public Test {
+protected:
+    Surfaces() {
+        std::ranges::copy(std::to_array<std::uint8_t>({3, 16, 254}), LockedPixels(picture).row(1).begin());
+    }
+
+    static std::vector<int> row(SurfaceRef surface, int y) {
+        const LockedPixels pixels(surface);
+        return {pixels.row(y).begin(), pixels.row(y).end()};
+    }
+
+    Library sdl = start_sdl(Display::none);
+    Surface picture = create_indexed_surface({3, 2});
+};
+
+TEST_F(Surfaces, AShadowTakesItsOpacityFromTheRedOfTheFirstSixteenColours) {
+    set_color(picture, 3, {64, 1, 2});
+    set_color(picture, 16, {64, 1, 2});
+    const Surface shadow = make_shadow_surface(picture);
+    EXPECT_THAT(row(shadow, 1), ElementsAre(0, 0, 0, 191, 0, 0, 0, 0, 0, 0, 0, 0));
+
+    EXPECT_FALSE(make_shadow_surface(shadow));
+    replace_color(shadow, 191, 7);
+    EXPECT_THAT(row(shadow, 1), Contains(191)) << "only an indexed picture has colours to replace";
+}
+
+TEST_F(Surfaces, ColoursAndRectanglesOutOfRangeTouchNothingElse) {
+    replace_color(picture, 254, 255);
+    replace_color(picture, 256 + 3, 9);
+    fill_rect_xywh(picture, {0, 0, 65536, 2}, 9);
+    fill_rect_xywh(picture, {-5, 0, 7, 1}, 8);
+    EXPECT_THAT(row(picture, 0), ElementsAre(8, 8, 0));
+    EXPECT_THAT(row(picture, 1), ElementsAre(3, 16, 255));
+    EXPECT_EQ(set_color(picture, 255, {}), 1);
+    EXPECT_EQ(set_color(picture, 256, {}), 0);
+}
+
+TEST_F(Surfaces, RecordsHaveTheirTextForms) {
+    set_color(picture, 0, {255, 0, 128});
+    const auto format = peek_pixel_format(peek_surface(picture).format);
+    const auto palette = peek_palette(format.palette);
+    EXPECT_THAT(show_surface(peek_surface(picture)),
+                MatchesRegex("SDL_Surface 3x2 pixels=0x[0-9a-f]{8} flags=0x00000000"));
+    EXPECT_EQ(show_pixel_format(format), "SDL_PixelFormat bpp=8 Bpp=1 colorkey=0x00000000 alpha=0xff");
+    EXPECT_EQ(show_palette(palette), "SDL_Palette 256");
+    EXPECT_EQ(show_color(peek_color(palette.colors)), "SDL_Color 255.0.128");
+    EXPECT_THAT(show_video_info(get_video_info()),
+                MatchesRegex("SDL_VideoInfo ([01]:){9}[0-9]+:0x[0-9a-f]{8}"));
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include <csignal>
+#include <future>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "data/quoted_text.h"
+#include "server/scenario.h"
+#include "server/server_main.h"
+#include "server_fixture.h"
+#include "tests/support/bytes.h"
+#include "tests/support/game_files.h"
+
+namespace {
+
+using namespace testing;
+using namespace Vor_Server;
+using namespace Vor_Test;
+namespace fs = std::filesystem;
+
+using SaveFiles = TwoPlayers;
+
+TEST_F(SaveFiles, HoldTheWholeGameAndReplaceAnEarlierSave) {
+    order(anna, R"(save "one")");
+    place(0, 0, {2, 2});
+    state.cities = {{.id = 1}};
+    EXPECT_EQ(order(anna, R"(save "one")"), "saving one ... done.\n");
+
+    std::vector<std::pair<std::string, int>> runs;
+    for (const std::string& line : split_lines(read_file("one"))) {
+        const std::string kind = line.substr(0, line.find(' '));
+        if (runs.empty() || runs.back().first != kind) runs.emplace_back(kind, 0);
+        ++runs.back().second;
+    }
+    EXPECT_THAT(runs, ElementsAre(Pair("game", 1), Pair("t", 50), Pair("proto", 7), Pair("race", 1),
+                                  Pair("building", 1), Pair("player", 8), Pair("terrain", 12),
+                                  Pair("tech", 1), Pair("unit", 1), Pair("city", 1)));
+    EXPECT_THAT(anna.lines(), IsEmpty());
+    EXPECT_THAT(split_lines(order(anna, R"(load "one")")),
+                ElementsAre("loading one ... done.", StartsWith("nothing was restored")));
+}
+
+TEST_F(SaveFiles, NeitherLeaveTheFolderNorReplaceOrShadowTheInstallation) {
+    write_file("Rome.bic", "BICX and so on");
+    write_file("art/old", "game game ");
+    fs::create_symlink("art/old", "link");
+    fs::create_symlink("art/new", "dangling");
+    const auto before = list_folder();
+    const auto refused =
+        AllOf(HasSubstr(" failed : "), Not(HasSubstr(" done.")),
+              ResultOf([](const std::string& text) { return split_lines(text).size(); }, 1U));
+
+    for (const char* name :
+         {"", ".hidden", "../up", "art/old", "art\\old", "a\nb", "link", "dangling", "ART"}) {
+        EXPECT_THAT(order(anna, "save " + Vor_Data::quoted_text(name)), refused) << name;
+        EXPECT_THAT(order(anna, "load " + Vor_Data::quoted_text(name)), refused) << name;
+    }
+    for (const char* line : {R"(save "Rome.bic")", R"(save "rome.BIC")", R"(load "missing")"})
+        EXPECT_THAT(order(anna, line), refused) << line;
+
+    EXPECT_EQ(list_folder(), before);
+    EXPECT_EQ(read_file("Rome.bic"), "BICX and so on");
+    EXPECT_EQ(read_file("art/old"), "game game ");
+}
+
+TEST_F(SaveFiles, AFailedSaveLeavesTheOldOneWhole) {
+    write_file("one", "game game of old");
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full_disk{1000, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const std::string console = order(anna, R"(save "one")");
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_THAT(console, StartsWith("saving one ... failed : cannot write one"));
+    EXPECT_EQ(read_file("one"), "game game of old");
+    EXPECT_THAT(list_folder(), ElementsAre("one"));
+}
+
+class Scenarios : public Test {
+protected:
+    std::string load(const std::string& name, std::string_view content) {
+        write_file(name, content);
+        std::string error;
+        output_of([&] { error = error_of([&] { load_scenario(state, name); }); });
+        return error;
+    }
+
+    ScratchFolder folder;
+    ServerState state;
+};
+
+TEST_F(Scenarios, ASavedGameGivesItsMapRulesAndTurnButNoUnits) {
+    ASSERT_EQ(load("game.sav", sample_saved_game(4, 2)), "no error");
+    EXPECT_THAT(Vor_Data::show_game(state.game),
+                MatchesRegex("game w=4 h=2 tech=.(0xffffffff,){10}(0x00000000.){246} turn=42"));
+    EXPECT_THAT(state.tiles, SizeIs(4));
+    EXPECT_THAT(state.protos, SizeIs(1));
+    EXPECT_THAT(state.units, IsEmpty());
+    EXPECT_THAT(state.cities, IsEmpty());
+}
+
+TEST_F(Scenarios, OneWithoutUnitTypesTakesAllItsRulesFromTheRulesFile) {
+    write_file("VUD3OVI.BIC", sample_rules());
+    ASSERT_EQ(load("a.bic", join({"BIC ", map_sections(4, 4, 8), section("TECH", {record(68), record(68)})})),
+              "no error");
+    EXPECT_THAT(state.techs, SizeIs(1));
+    EXPECT_THAT(state.tiles, SizeIs(8));
+    EXPECT_THAT(state.aux_table, IsEmpty());
+}
+
+TEST_F(Scenarios, AMapThatCannotBePlayedIsRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "a.bic: the scenario has no map"},
+        {map_sections(-4, -4, 8), "a.bic: the scenario has no map"},
+        {map_sections(3, 3, 4), "a.bic: the map has 4 tiles, but 3x3 needs 5"},
+        {map_sections(65536, 65536, 1), "a.bic: the map has 1 tiles, but 65536x65536 needs 2147483648"},
+        {map_sections(4, 4, 65537), "a.bic: the map has 65537 tiles, more than the limit of 65536"},
+    };
+    for (const auto& [sections, error] : cases) EXPECT_EQ(load("a.bic", join({"BIC ", sections})), error);
+}
+
+TEST_F(Scenarios, TheProgramServesTheDefaultOneWithoutADisplayUntilItIsInterrupted) {
+    write_file("Rome.bic", sample_rules());
+    unsetenv("DISPLAY");
+    std::signal(SIGINT, SIG_DFL);
+    const std::uint16_t port = spare_port();
+    auto greeting = std::async(std::launch::async, [port] {
+        Lines lines;
+        eventually([&] {
+            return error_of([&] { lines = Peer::connect_to(port).lines_until("master 0"); }) == "no error";
+        });
+        kill(getpid(), SIGINT);
+        return lines;
+    });
+    const std::string console = output_of([&] { Vor_ServerMain::server_main({}, port); });
+    EXPECT_THAT(greeting.get(), SizeIs(4));
+    EXPECT_THAT(console, AllOf(StartsWith("Welcome to Strandholm"), EndsWith("exitting ..\n")));
+
+    const Peer squatter = Peer::listen();
+    output_of([&] {
+        EXPECT_EQ(error_of([&] { Vor_ServerMain::server_main({}, squatter.port()); }), "sdlNet_TCP_Open");
+    });
+}
+
+} // namespace

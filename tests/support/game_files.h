@@ -1,0 +1,25 @@
+// Made-up rules files and saved games.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vor_Test {
+
+// A length and the bytes.
+std::string framed(std::string_view body);
+
+// A tag, a count and the framed records.
+std::string section(std::string_view tag, const std::vector<std::string>& records);
+
+// A WMAP section, and a TILE section of blank tiles.
+std::string map_sections(int width, int height, int tiles);
+
+// Rules data with one record in every section that the reader knows, and a section that it does not.
+std::string sample_rules();
+
+// Turn 42, with the sample rules, 32 leaders, two units and a city. A tile takes 184 bytes.
+std::string sample_saved_game(int width, int height);
+
+} // namespace Vor_Test

@@ -1,0 +1,58 @@
+// The far end of a real loopback connection, written without the game's own socket layer.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vor_Test {
+
+using Lines = std::vector<std::string>;
+
+class Peer {
+public:
+    // Connects to this machine. A failure is fatal.
+    static Peer connect_to(std::uint16_t port);
+    // Listens on a port that the system picks.
+    static Peer listen();
+
+    Peer(Peer&& other) noexcept;
+    Peer& operator=(Peer&& other) noexcept;
+    ~Peer();
+
+    std::uint16_t port() const;
+    Peer accept() const;
+
+    void send(std::string_view bytes) const;
+    void close();
+
+    // The complete lines that have arrived, without their "\r\n". Waits for the first byte, if asked to.
+    Lines lines(std::chrono::milliseconds patience = {});
+
+    // Reads up to and including this line, or until the other side closes or goes quiet for long.
+    Lines lines_until(std::string_view last);
+
+    // Whether reading has met the end of the connection.
+    bool closed() const { return closed_; }
+
+private:
+    explicit Peer(int descriptor) : descriptor_(descriptor) {}
+    bool receive(std::chrono::milliseconds patience);
+    Lines take_lines(std::size_t length);
+
+    int descriptor_ = -1;
+    std::string received_;
+    bool closed_ = false;
+};
+
+// A port that was free a moment ago.
+std::uint16_t spare_port();
+
+// Asks again and again until the condition holds, and gives up after a long while.
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::seconds patience = std::chrono::seconds(30));
+
+} // namespace Vor_Test

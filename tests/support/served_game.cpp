@@ -1,0 +1,66 @@
+#include "tests/support/served_game.h"
+
+#include "data/rules.h"
+#include "server/connections.h"
+#include "server/server_main.h"
+#include "tests/support/bytes.h"
+#include "tests/support/sandbox.h"
+
+namespace Vor_Test {
+
+using namespace Vor_Base;
+using namespace Vor_Data;
+using namespace Vor_Data_Server;
+
+namespace {
+
+constexpr int arrival_timeout_ms = 5000;
+
+} // namespace
+
+void make_small_world(ServerState& state, Size size) {
+    state.w = size.w;
+    state.h = size.h;
+    state.game = {.w = size.w, .h = size.h, .tech = {1}};
+    state.tiles.assign(size.w * size.h / 2, {.terrain = 0x22});
+    state.aux_table = {{}, {.x = 2, .y = 2}, {.x = 6, .y = 2}};
+    state.terrains.assign(12, {.name = "Flat", .movement_cost = 1});
+    state.terrains[terrain_code::hills].movement_cost = 3;
+    state.races = {{.civilization_name = "Isle"}};
+    state.buildings = {{.name = "Mill"}};
+    state.techs = {{.name = "Fire"}};
+
+    state.protos.assign(7, {.name = "Walker", .movement = 1, .shield_cost = 2});
+    state.protos[ship_proto] = {.name = "Ship", .movement = 1, .class_ = sea_class};
+    state.protos[bird_proto] = {.name = "Bird", .movement = 1, .class_ = 2};
+    state.protos[fighter_proto] = {
+        .name = "Fighter", .defense = 2, .attack = 3, .movement = 2, .shield_cost = 1};
+}
+
+// Another process can take a spare port before the server does.
+ServedGame::ServedGame() {
+    make_small_world(state);
+    output_of([&] {
+        for (int tries = 0; tries < 10 && !state.server_socket; ++tries)
+            error_of([&] { Vor_Server::open_server_socket(state, port = spare_port()); });
+    });
+}
+
+Peer ServedGame::join() {
+    Peer peer = Peer::connect_to(port);
+    Vor_Net::check_sockets(state.socket_set, arrival_timeout_ms);
+    tick();
+    return peer;
+}
+
+std::string ServedGame::tick() {
+    return output_of([&] { Vor_ServerMain::on_timer_event(state); });
+}
+
+std::string ServedGame::order(const Peer& from, std::string_view line) {
+    from.send(Vor_Test::join({line, "\r\n"}));
+    Vor_Net::check_sockets(state.socket_set, arrival_timeout_ms);
+    return tick();
+}
+
+} // namespace Vor_Test

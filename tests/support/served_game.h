@@ -1,0 +1,42 @@
+// A server on a port of its own, with a small world and a clock that is turned by hand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/net.h"
+#include "server/state.h"
+#include "tests/support/peer.h"
+
+namespace Vor_Test {
+
+// The made-up unit types, beyond the founder (0) and the road builder (1).
+constexpr int ship_proto = 2;
+constexpr int bird_proto = 3;
+constexpr int fighter_proto = 6;
+
+// Grassland all over, where a step costs one point; a step into the hills costs three. Slot 0 starts at
+// (2, 2) and slot 1 at (6, 2).
+void make_small_world(Vor_Data_Server::ServerState& state, Vor_Base::Size size = {10, 10});
+
+class ServedGame {
+    FFI_SDL::Library net_ = Vor_Net::start_net();
+
+public:
+    ServedGame();
+
+    // Connects, and lets the server accept.
+    Peer join();
+
+    // One tick. Gives what the server wrote to its console.
+    std::string tick();
+
+    // Sends a line and turns the tick that reads it.
+    std::string order(const Peer& from, std::string_view line);
+
+    Vor_Data_Server::ServerState state;
+    std::uint16_t port = 0;
+};
+
+} // namespace Vor_Test
