@@ -9,9 +9,11 @@ namespace Vor_Config {
 // A tile line numbers its tile with four hexadecimal digits.
 constexpr int max_tiles = 1 << 16;
 
+// Sends block, but not for long.
+constexpr std::chrono::milliseconds send_timeout{500};
+
 // What the server takes from one client.
 constexpr std::size_t max_client_line = 8 << 10;
-constexpr std::chrono::milliseconds send_timeout{500};
 constexpr std::chrono::seconds max_busy_time{1};
 constexpr std::chrono::seconds busy_time_window{10};
 
@@ -19,8 +21,8 @@ constexpr std::chrono::seconds busy_time_window{10};
 constexpr std::size_t max_server_line = 1 << 20;
 constexpr std::size_t max_units = 1 << 16;
 constexpr std::size_t max_cities = 1 << 14;
-constexpr std::size_t max_city_buildings = 256;
-constexpr std::size_t max_shown_text = 1024;
+constexpr std::size_t max_shown_text = 1024; // characters in a line
+constexpr std::size_t max_shown_lines = 256; // in a box or a panel
 constexpr std::size_t max_unit_types_seen = 1024;
 
 // What the client takes from the art files.

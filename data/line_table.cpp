@@ -22,16 +22,15 @@ std::string p_line_text(Parser& in) {
     return std::string(in.take_while(std::not_fn(is_line_end)));
 }
 
-ParseFailure unknown_command(std::string_view source_name, std::span<const std::string_view> words) {
+void report_parse_error(std::string_view source_name, std::span<const std::string_view> words,
+                        std::string_view line) {
     std::string expected;
     for (const std::string_view word : words) {
         if (!expected.empty()) expected += ", ";
         expected += word.empty() ? "a blank" : quoted_text(word);
     }
-    return {.source = std::string(source_name), .unexpected = ": unknow command !", .expected = expected};
-}
-
-void trace_parse_error(std::string_view line, const ParseFailure& failure) {
+    const ParseFailure failure{
+        .source = std::string(source_name), .unexpected = ": unknow command !", .expected = expected};
     trace("cmd = {}\nparse error at {}\n", quoted_text(line), failure.report());
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <variant>
 #include <vector>
 
 #include "base/parser.h"
@@ -36,44 +35,39 @@ constexpr auto text_argument = spaced<p_line_text>;
 // context and then the arguments. A word without arguments needs an end mark. The rest of a line is ignored.
 template <class... Context>
 struct LineRule {
-    using Action = std::function<void(Context...)>;
-
     template <class Handler, class... Arguments>
     LineRule(std::string_view first_word, Handler handler, Arguments... arguments)
-        : word(first_word), parse([=](Vor_Base::Parser& in) -> Action {
+        : word(first_word), run([=](Vor_Base::Parser& in, Context... context) {
               if constexpr (sizeof...(arguments) == 0) p_end_mark(in);
               // Braces read the arguments from left to right.
-              return [handler,
-                      values = std::tuple<decltype(arguments(in))...>{arguments(in)...}](Context... context) {
-                  std::apply([&](const auto&... value) { handler(context..., value...); }, values);
-              };
+              const std::tuple<decltype(arguments(in))...> values{arguments(in)...};
+              if (in.failure()) return false;
+              std::apply([&](const auto&... value) { handler(context..., value...); }, values);
+              return true;
           }) {}
 
     std::string_view word;
-    std::function<Action(Vor_Base::Parser&)> parse;
+
+    // Reads what follows the word. If that does not fit, nothing is run and the result is false.
+    std::function<bool(Vor_Base::Parser&, Context...)> run;
 };
 
-template <class Rule>
-using ParsedLine = std::variant<typename Rule::Action, Vor_Base::ParseFailure>;
+void report_parse_error(std::string_view source_name, std::span<const std::string_view> words,
+                        std::string_view line);
 
-Vor_Base::ParseFailure unknown_command(std::string_view source_name, std::span<const std::string_view> words);
-
-// The action of the first row that takes the line.
-template <class Rule>
-ParsedLine<Rule> parse_line(std::string_view source_name, const std::vector<Rule>& table,
-                            std::string_view line) {
+// Runs the first row that takes the line. If none does, says so on standard output and gives false.
+template <class Rule, class... Context>
+bool run_line(std::string_view source_name, const std::vector<Rule>& table, std::string_view line,
+              Context&... context) {
     for (const Rule& rule : table) {
         Vor_Base::Parser in(source_name, line);
-        if (!in.accept(rule.word)) continue;
-        auto action = rule.parse(in);
-        if (!in.failure()) return action;
+        if (in.accept(rule.word) && rule.run(in, context...)) return true;
     }
     std::vector<std::string_view> words;
     words.reserve(table.size());
     for (const Rule& rule : table) words.push_back(rule.word);
-    return unknown_command(source_name, words);
+    report_parse_error(source_name, words, line);
+    return false;
 }
-
-void trace_parse_error(std::string_view line, const Vor_Base::ParseFailure& failure);
 
 } // namespace Vor_Data

@@ -31,6 +31,10 @@ constexpr bool is_water(const Tile& tile) {
     return real_terrain(tile) >= terrain_code::first_water && real_terrain(tile) <= terrain_code::last_water;
 }
 
+constexpr bool is_high_ground(const Tile& tile) {
+    return real_terrain(tile) == terrain_code::hills || real_terrain(tile) == terrain_code::mountains;
+}
+
 constexpr int road_overlay = 1;
 
 constexpr bool has_road(const Tile& tile) {

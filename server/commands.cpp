@@ -54,21 +54,12 @@ const std::vector<Command>& command_table() {
     return table;
 }
 
-ParsedLine<Command> parser_server(std::string_view line) {
-    return parse_line("parser_server", command_table(), line);
-}
-
 } // namespace
 
 // A command can end in its sender being dropped, which empties the buffer and so ends the loop.
 void process_lines(ServerState& state, int slot) {
-    while (const std::optional<std::string> line = take_line(state.players[slot].line_buffer)) {
-        const ParsedLine<Command> parsed = parser_server(*line);
-        if (const auto* action = std::get_if<Command::Action>(&parsed))
-            (*action)(state, slot);
-        else
-            trace_parse_error(*line, std::get<Vor_Base::ParseFailure>(parsed));
-    }
+    while (const std::optional<std::string> line = take_line(state.players[slot].line_buffer))
+        run_line("parser_server", command_table(), *line, state, slot);
 }
 
 } // namespace Vor_Server

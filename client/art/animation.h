@@ -1,0 +1,42 @@
+// An animation with all its frames decoded, so that drawing it costs one blit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "client/art/flic.h"
+
+namespace Vor_Art {
+
+// The palette index that is not drawn, in animations and sheets alike.
+constexpr int transparent_index = 255;
+
+struct Animation {
+    int key = -1; // the unit type, if it belongs to one
+    FLI_Animation flic;
+    std::vector<FFI_SDL::Surface> frames; // direction by direction; one that SDL could not copy is null
+};
+
+std::string show_animation(const Animation& animation);
+
+// The frames keep their palette, so they can take an owner's colours. A refused file is a fatal error.
+Animation load_flc_animation(std::string_view path);
+
+// The same, with the frames converted for the display.
+Animation load_animation(std::string_view path);
+
+// A delay or a frame count of 0 is a fatal error.
+std::uint32_t anim_frame_index(std::uint32_t delay, std::uint32_t frames_per_direction,
+                               std::uint32_t direction, std::uint32_t time);
+
+// Makes do with any animation: it stands still if it has no speed, faces direction 0 if it lacks the one
+// asked for, and shows no surface if it has no frames.
+FFI_SDL::SurfaceRef frame_at(const Animation& animation, int direction, std::uint32_t time);
+
+// Where a frame goes when the animation is centred on a point.
+Vor_Base::Rect anim_frame_rect(const Animation& animation, Vor_Base::Point centre);
+
+} // namespace Vor_Art

@@ -1,0 +1,171 @@
+#include "client/art/flic_chunks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "base/latin1.h"
+#include "base/tables.h"
+#include "platform/pixels.h"
+#include "platform/surfaces.h"
+
+namespace Vor_Art {
+
+using namespace FFI_SDL;
+using namespace Vor_Base;
+
+namespace {
+
+// Runs dry instead of failing: numbers then read as 0, and runs of bytes come out short.
+class ChunkData {
+public:
+    explicit ChunkData(std::string_view bytes) : bytes_(bytes) {}
+
+    bool empty() const { return bytes_.empty(); }
+
+    std::string_view take(std::size_t count) {
+        const std::string_view taken = bytes_.substr(0, count);
+        bytes_.remove_prefix(taken.size());
+        return taken;
+    }
+
+    int byte() { return empty() ? 0 : char_code(take(1).front()); }
+    int signed_byte() { return static_cast<std::int8_t>(byte()); }
+
+    int word() {
+        const int low = byte();
+        return low | byte() << 8;
+    }
+
+    std::uint32_t double_word() {
+        const int low = word();
+        return low | word() << 16;
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+// Writes along one row, and drops what falls beyond it.
+class Pen {
+public:
+    explicit Pen(std::span<std::uint8_t> row) : rest_(row) {}
+
+    bool at_end() const { return rest_.empty(); }
+    void skip(std::size_t count) { rest_ = rest_.subspan(std::min(count, rest_.size())); }
+
+    void write(std::string_view pixels, int times = 1) {
+        for (; times > 0 && !at_end(); --times) {
+            std::ranges::copy(pixels.substr(0, rest_.size()), rest_.begin());
+            skip(pixels.size());
+        }
+    }
+
+private:
+    std::span<std::uint8_t> rest_;
+};
+
+template <int brightest>
+void decode_colors(ChunkData data, SurfaceRef picture) {
+    constexpr int palette_size = 256;
+    const auto channel = [&data] { return static_cast<std::uint8_t>(data.byte() * 255 / brightest); };
+    int index = 0;
+    for (int packets = data.word(); packets > 0 && index < palette_size; --packets) {
+        index += data.byte();
+        const int count = data.byte();
+        for (int left = count == 0 ? palette_size : count; left > 0 && !data.empty(); --left)
+            set_color(picture, index++, {channel(), channel(), channel()});
+    }
+}
+
+// Each packet skips some pixels, then copies groups of `group` pixels or repeats one such group.
+void decode_delta_line(ChunkData& data, Pen pen, int packets, std::size_t group) {
+    for (; packets > 0 && !data.empty(); --packets) {
+        pen.skip(data.byte());
+        const int count = data.signed_byte();
+        if (count >= 0)
+            pen.write(data.take(count * group));
+        else
+            pen.write(data.take(group), -count);
+    }
+}
+
+void decode_delta_fli(ChunkData data, SurfaceRef picture) {
+    const LockedPixels pixels(picture);
+    const int first = data.word();
+    const int end = std::min(first + data.word(), surface_size(picture).h);
+    for (int y = first; y < end; ++y) {
+        const int packets = data.byte();
+        decode_delta_line(data, Pen(pixels.row(y)), packets, 1);
+    }
+}
+
+// The top two bits of a word tell a packet count from a skip of lines, and from a line's last pixel.
+void decode_delta_flc(ChunkData data, SurfaceRef picture) {
+    const LockedPixels pixels(picture);
+    int y = 0;
+    for (int lines = data.word(); lines > 0 && y < surface_size(picture).h && !data.empty();) {
+        const int word = data.word();
+        switch (word >> 14) {
+        case 0b00:
+            decode_delta_line(data, Pen(pixels.row(y++)), word, 2);
+            --lines;
+            break;
+        case 0b11: y += 0x10000 - word; break;
+        default: pixels.row(y).back() = static_cast<std::uint8_t>(word);
+        }
+    }
+}
+
+void decode_black(ChunkData /*data*/, SurfaceRef picture) {
+    sdl_fill_rect(picture, nullptr, 0);
+}
+
+void decode_byte_run(ChunkData data, SurfaceRef picture) {
+    const LockedPixels pixels(picture);
+    for (int y = 0; y < surface_size(picture).h; ++y) {
+        data.take(1); // the number of packets, which wide pictures overflow
+        for (Pen pen(pixels.row(y)); !pen.at_end() && !data.empty();) {
+            const int count = data.signed_byte();
+            if (count >= 0)
+                pen.write(data.take(1), count);
+            else
+                pen.write(data.take(-count));
+        }
+    }
+}
+
+void decode_copy(ChunkData data, SurfaceRef picture) {
+    const LockedPixels pixels(picture);
+    const Size size = surface_size(picture);
+    for (int y = 0; y < size.h; ++y) Pen(pixels.row(y)).write(data.take(size.w));
+}
+
+struct ChunkKind {
+    int type;
+    void (*decode)(ChunkData, SurfaceRef);
+};
+
+constexpr auto chunk_kinds = std::to_array<ChunkKind>({
+    {4, decode_colors<255>},
+    {7, decode_delta_flc},
+    {11, decode_colors<63>},
+    {12, decode_delta_fli},
+    {13, decode_black},
+    {15, decode_byte_run},
+    {16, decode_copy},
+});
+
+} // namespace
+
+// A chunk's size only says where the next one starts; writers are known to understate it.
+void decode_chunks(std::string_view frame, int count, SurfaceRef picture) {
+    for (ChunkData rest(frame); count > 0 && !rest.empty(); --count) {
+        ChunkData chunk = rest;
+        rest.take(chunk.double_word());
+        if (const ChunkKind* kind = find_by(chunk_kinds, &ChunkKind::type, chunk.word()))
+            kind->decode(chunk, picture);
+    }
+}
+
+} // namespace Vor_Art

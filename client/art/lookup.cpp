@@ -1,0 +1,113 @@
+#include "client/art/lookup.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/fatal.h"
+#include "base/latin1.h"
+#include "base/tables.h"
+#include "base/trace.h"
+#include "bic/game_file.h"
+#include "data/config.h"
+#include "data/limits.h"
+#include "data/record_lines.h"
+
+namespace Vor_Art {
+
+using namespace Vor_Base;
+using namespace Vor_Config;
+using namespace Vor_Data;
+
+namespace {
+
+using Catalogue = std::vector<ProtoAnim>;
+
+// "PRTO_War_Canoe" gives "war canoe".
+std::string pedia_key(const Proto& proto) {
+    constexpr std::size_t prefix_length = 5;
+    const std::string& entry = proto.civilopedia_entry;
+    std::string key = lower_case(entry.substr(std::min(prefix_length, entry.size())));
+    std::ranges::replace(key, '_', ' ');
+    return key;
+}
+
+const ProtoAnim* entry_named(const Catalogue& unit_art, std::string_view name) {
+    return find_by(unit_art, [](const ProtoAnim& entry) { return lower_case(entry.name); }, lower_case(name));
+}
+
+const ProtoAnim* by_pedia_key(const Catalogue& unit_art, const Proto& proto) {
+    trace("{}\n", show_proto(proto));
+    return entry_named(unit_art, pedia_key(proto));
+}
+
+const ProtoAnim* by_name(const Catalogue& unit_art, const Proto& proto) {
+    return entry_named(unit_art, proto.name);
+}
+
+// The server's rules may be in another language than this installation's folders.
+const ProtoAnim* by_local_name(const Catalogue& unit_art, const Proto& proto) {
+    const Vor_Bic::GameFile rules = Vor_Bic::read_game_file(rules_file);
+    const Proto* local = find_by(rules.protos, pedia_key, pedia_key(proto));
+    return local ? entry_named(unit_art, local->name) : nullptr;
+}
+
+const ProtoAnim* oldest_entry(const Catalogue& unit_art, const Proto& /*proto*/) {
+    return unit_art.empty() ? nullptr : &unit_art.back();
+}
+
+struct Method {
+    std::string_view name;
+    const ProtoAnim* (*match)(const Catalogue&, const Proto&);
+};
+
+constexpr auto methods = std::to_array<Method>({
+    {"CIV3PTW", by_pedia_key},
+    {"CIV3", by_name},
+    {"Translate", by_local_name},
+    {"Rescue", oldest_entry},
+});
+
+Animation load_unit_animation(int id, const ProtoAnim& entry) {
+    Animation animation =
+        load_flc_animation(fmt::format(R"({}\{}\{})", entry.folder, entry.name, entry.default_file));
+    animation.key = id;
+    animation.flic.delay = entry.normal_speed;
+    return animation;
+}
+
+Animation without_art(int id) {
+    trace("no animation for unit type {}\n", id);
+    return {.key = id};
+}
+
+// This runs in mid-game, where one bad file must not end the client.
+Animation try_each_method(const Catalogue& unit_art, const Proto& proto, int id) {
+    for (const Method& method : methods) {
+        trace("lookup animation with {} method ... \n", method.name);
+        try {
+            if (const ProtoAnim* entry = method.match(unit_art, proto))
+                return load_unit_animation(id, *entry);
+        } catch (const FatalError& error) {
+            trace("lookup failed : {}\n", error.what());
+        }
+    }
+    if (unit_art.empty()) fatal("the installation has no unit art");
+    return without_art(id);
+}
+
+} // namespace
+
+const Animation& lookup_animation(std::vector<Animation>& animations, const Catalogue& unit_art,
+                                  const std::vector<Proto>& protos, int id) {
+    if (const Animation* loaded = find_by(animations, &Animation::key, id)) return *loaded;
+
+    // A server can name any number of types that do not exist; they are not remembered without end.
+    static const Animation nothing;
+    const Proto* proto = entry_at(protos, id);
+    if (!proto && animations.size() >= max_unit_types_seen) return nothing;
+
+    return *animations.insert(animations.begin(),
+                              proto ? try_each_method(unit_art, *proto, id) : without_art(id));
+}
+
+} // namespace Vor_Art

@@ -1,0 +1,66 @@
+#include "client/net/connection.h"
+
+#include "base/fatal.h"
+#include "client/net/messages.h"
+#include "data/limits.h"
+#include "data/protocol.h"
+#include "data/quoted_text.h"
+
+namespace Vor_Client {
+
+using namespace Vor_Base;
+using namespace Vor_Config;
+using namespace Vor_Data;
+using namespace Vor_Net;
+
+bool connect_to_server(ClientState& state, const std::string& host, std::uint16_t port) {
+    trace("resolving host {} ...\n", quoted_text(host));
+    const std::optional<IPaddress> address = resolve_host_text(host, port);
+    if (!address) {
+        trace("server not found!\n");
+        return false;
+    }
+
+    trace("connecting to {} ...\n", show_ipaddress(*address));
+    state.socket = tcp_open(*address);
+    if (!state.socket) {
+        trace("server not responding !\n");
+        return false;
+    }
+
+    trace("connected .\n");
+    set_send_timeout(state.socket, send_timeout);
+    state.socket_set = alloc_socket_set(1);
+    add_socket(state.socket_set, state.socket);
+    state.watcher = start_socket_watcher(state.socket_set);
+    return true;
+}
+
+void disconnect_from_server(ClientState& state) {
+    state.watcher.reset();
+    state.socket_set.reset();
+    state.socket.reset();
+}
+
+void send_to_server(const ClientState& state, std::string_view text) {
+    tcp_send_string(state.socket, std::string(text).append(line_end));
+}
+
+void receive_from_server(ClientState& state) {
+    if (socket_ready(state.socket)) {
+        const std::string text = tcp_recv_string(state.socket, read_size);
+        if (text.empty()) fatal("disconnect from server !\n");
+        state.pending_input += text;
+        dispatch_pending_lines(state);
+    }
+    rearm_socket_watcher(state.watcher);
+}
+
+void dispatch_pending_lines(ClientState& state) {
+    while (const std::optional<std::string> line = take_line(state.pending_input))
+        dispatch_server_command(state, *line);
+    if (state.pending_input.size() > max_server_line)
+        fatal("the server sent a line of more than {} bytes", max_server_line);
+}
+
+} // namespace Vor_Client

@@ -1,0 +1,27 @@
+// The one connection to the server.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "client/state/state.h"
+
+namespace Vor_Client {
+
+using Vor_Data_Client::ClientState;
+
+// From here on, data from the server shows as network-ready events. False if nobody answers.
+bool connect_to_server(ClientState& state, const std::string& host, std::uint16_t port);
+void disconnect_from_server(ClientState& state);
+
+// Adds the line end. A failure only shows at the next read.
+void send_to_server(const ClientState& state, std::string_view text);
+
+// The answer to a network-ready event: one read, and every line that it completes. Losing the server is
+// fatal.
+void receive_from_server(ClientState& state);
+
+void dispatch_pending_lines(ClientState& state);
+
+} // namespace Vor_Client

@@ -1,0 +1,115 @@
+#include "client/net/messages.h"
+
+#include "base/fatal.h"
+#include "client/net/record_messages.h"
+#include "client/net/selection.h"
+#include "data/line_table.h"
+#include "data/packed_tile.h"
+#include "data/record_lines.h"
+
+namespace Vor_Client {
+
+using namespace Vor_Base;
+using namespace Vor_Data;
+using namespace Vor_Data_Client;
+
+namespace {
+
+using Message = LineRule<ClientState&>;
+
+void on_welcome(ClientState& state) {
+    show_message(state, "connected to server\n");
+}
+
+void on_bye(ClientState& state) {
+    show_message(state, "disconnected from server\n");
+}
+
+void on_server_full(ClientState& /*state*/) {
+    fatal("server full");
+}
+
+void on_userid(ClientState& state, int id) {
+    show_message(state, "identified as player {}\n", id);
+    state.my_id = id;
+}
+
+void on_master(ClientState& state, int id) {
+    trace("master is player {}\n", id);
+    state.master_id = id;
+}
+
+void on_say(ClientState& state, const std::string& text) {
+    show_message(state, "{}\n", text);
+}
+
+void on_start(ClientState& state, int turn) {
+    show_message(state, "start turn {}\n", turn);
+    state.turn_state = TurnState::playing;
+    state.countdown = Vor_Config::initial_countdown;
+    state.current_unit = no_unit;
+    select_next_unit(state);
+    state.game.turn = turn;
+}
+
+void on_countdown(ClientState& state, int milliseconds) {
+    state.countdown = milliseconds;
+}
+
+void on_request_end(ClientState& state) {
+    state.request_done = true;
+}
+
+void on_need_redraw(ClientState& state) {
+    state.redraw_pending = true;
+}
+
+constexpr auto ignore = [](const auto&...) {};
+
+// The tile line allows exactly one blank before each argument.
+template <auto parser>
+auto after_blank(Parser& in) {
+    in.expect(" ");
+    return parser(in);
+}
+
+const std::vector<Message>& message_table() {
+    static const std::vector<Message> table = {
+        {"welcome", on_welcome},
+        {"bye", on_bye},
+        {"server full", on_server_full},
+        {"player", set_table_entry<&ClientState::players, Player>, integer_argument, spaced<parse_player>},
+        {"userid", on_userid, integer_argument},
+        {"master", on_master, integer_argument},
+        {"say", on_say, text_argument},
+        {"start", on_start, integer_argument},
+        {"countdown", on_countdown, integer_argument},
+        {"movement", move_unit, integer_argument, integer_argument, integer_argument},
+        {"request_end", on_request_end},
+        {"need_redraw", on_need_redraw},
+        {"pong", on_request_end},
+        {"t", replace_tile, after_blank<p_hex16>, after_blank<tile_packed_parser>},
+        {"tile", ignore},
+        {"proto", set_table_entry<&ClientState::protos, Proto>, integer_argument, spaced<proto_parser>},
+        {"race", set_table_entry<&ClientState::races, Race>, integer_argument, spaced<race_parser>},
+        {"building", set_table_entry<&ClientState::buildings, Building>, integer_argument,
+         spaced<building_parser>},
+        {"terrain", set_table_entry<&ClientState::terrains, Terrain>, integer_argument,
+         spaced<terrain_parser>},
+        {"tech", set_table_entry<&ClientState::techs, Tech>, integer_argument, spaced<tech_parser>},
+        {"unit", replace_unit, spaced<unit_parser>},
+        {"city", replace_city, spaced<city_parser>},
+        {"game", set_game, spaced<game_parser>},
+        {"combat", ignore, integer_argument, integer_argument},
+        {"delete_unit", remove_unit, integer_argument},
+    };
+    return table;
+}
+
+} // namespace
+
+void dispatch_server_command(ClientState& state, std::string_view line) {
+    if (!run_line("parser_client", message_table(), line, state)) fatal("bye bye :-(");
+}
+
+} // namespace Vor_Client

@@ -1,0 +1,68 @@
+#include "client/net/record_messages.h"
+
+#include "base/fatal.h"
+#include "data/limits.h"
+#include "data/record_lists.h"
+
+namespace Vor_Client {
+
+using namespace Vor_Base;
+using namespace Vor_Config;
+using namespace Vor_Data;
+
+namespace {
+
+template <class Sequence>
+void cut_to(Sequence& sequence, std::size_t most) {
+    if (sequence.size() <= most) return;
+    sequence.resize(most);
+    sequence.shrink_to_fit();
+}
+
+} // namespace
+
+void replace_tile(ClientState& state, int index, const Tile& tile) {
+    set_table_entry<&ClientState::tiles>(state, index, tile);
+    state.redraw_pending = true;
+}
+
+void replace_unit(ClientState& state, const Unit& unit) {
+    store_first(state.units, unit);
+    if (state.units.size() > max_units) fatal("the server sent more than {} units", max_units);
+}
+
+void replace_city(ClientState& state, City city) {
+    cut_to(city.name, max_shown_text);
+    cut_to(city.building, max_shown_lines);
+    store_first(state.cities, std::move(city));
+    if (state.cities.size() > max_cities) fatal("the server sent more than {} cities", max_cities);
+}
+
+void move_unit(ClientState& state, int id, int x, int y) {
+    const Unit* known = find_by_id(state.units, id);
+    if (!known) return;
+    Unit moved = *known;
+    moved.x = x;
+    moved.y = y;
+    replace_unit(state, moved);
+}
+
+void remove_unit(ClientState& state, int id) {
+    show_message(state, "deleted unit {}\n", id);
+    remove_by_id(state.units, id);
+}
+
+void set_game(ClientState& state, const Game& game) {
+    tile_count(game);
+    state.game = game;
+}
+
+int tile_count(const Game& game) {
+    const std::int64_t count = game.w > 0 ? std::int64_t{game.w} * game.h / 2 : 0;
+    if (count <= 0) fatal("the server's map of {}x{} is empty", game.w, game.h);
+    if (count > max_tiles)
+        fatal("the server's map of {}x{} has more than {} tiles", game.w, game.h, max_tiles);
+    return static_cast<int>(count);
+}
+
+} // namespace Vor_Client

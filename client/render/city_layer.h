@@ -1,0 +1,11 @@
+// The cities, with their names.
+#pragma once
+
+#include "client/state/state.h"
+
+namespace Vor_Render {
+
+// Those on explored tiles, later ones of the list on top.
+void draw_cities(const Vor_Data_Client::ClientState& state);
+
+} // namespace Vor_Render

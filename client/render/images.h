@@ -1,0 +1,18 @@
+// Loading the installation's pictures. One that cannot be loaded is a fatal error.
+#pragma once
+
+#include <string_view>
+
+#include "platform/handles.h"
+
+namespace Vor_Render {
+
+FFI_SDL::Surface load_image(std::string_view path);
+
+// Palette entries 254 and 255 become transparent. A picture without a palette stays opaque.
+FFI_SDL::Surface load_image_keyed(std::string_view path);
+
+// The picture's shadow, ready for the display; no surface if the picture has no palette.
+FFI_SDL::Surface load_shadow_image(std::string_view path);
+
+} // namespace Vor_Render

@@ -1,0 +1,35 @@
+// Text in the two fonts: the TrueType one, always black, and the console's strip of glyphs.
+#pragma once
+
+#include <string_view>
+
+#include "base/geometry.h"
+#include "platform/handles.h"
+
+namespace Vor_Render {
+
+// The distance between two lines of TrueType text.
+constexpr int line_pitch = 17;
+
+// No surface for an empty text. A text that is several screens wide is cut short.
+FFI_SDL::Surface render_black_text(const FFI_SDL::Font& font, std::string_view text);
+Vor_Base::Size text_size(const FFI_SDL::Font& font, std::string_view text);
+
+// The point is the text's top left corner, its top right corner, or its centre.
+void draw_text(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_SDL::Font& font,
+               std::string_view text);
+void draw_text_right(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_SDL::Font& font,
+                     std::string_view text);
+void draw_text_centred(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_SDL::Font& font,
+                       std::string_view text);
+
+// The strip has one glyph for each character code, in a row, drawn with palette entry 1 on entry 0.
+constexpr Vor_Base::Size glyph_size{6, 13};
+constexpr int glyph_ink_index = 1;
+
+// Makes the strip's ground transparent and its ink white.
+void prepare_glyph_strip(FFI_SDL::SurfaceRef strip);
+void draw_glyph_text(FFI_SDL::SurfaceRef target, Vor_Base::Point at, FFI_SDL::SurfaceRef strip,
+                     std::string_view text);
+
+} // namespace Vor_Render
