@@ -34,10 +34,6 @@ constexpr std::string_view cursor_file = R"(art\Animations\Cursor\Cursor.flc)";
 constexpr std::string_view unit_folder = R"(art\units)";
 constexpr std::string_view expansion_unit_folder = R"(CIV3PTW\Art\Units)";
 
-// The owners' palettes: this stem, two digits and ".pcx".
-constexpr std::string_view palette_file_stem = R"(art\units\Palettes\ntp)";
-constexpr int palette_count = 32;
-
 struct ArtFile {
     int index;
     std::string_view path;

@@ -41,6 +41,10 @@ constexpr bool has_road(const Tile& tile) {
     return (tile.overlays & road_overlay) != 0;
 }
 
+// The flags of Tile::bonuses, which only change a tile's looks.
+constexpr int rich_grassland_bonus = 1;
+constexpr int snow_bonus = 16;
+
 // The bits of Tile::river.
 namespace river_edge {
 constexpr int ne = 1;

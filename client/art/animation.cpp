@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "base/trace.h"
+#include "data/art_layout.h"
 #include "platform/constants.h"
 #include "platform/surfaces.h"
 
@@ -32,7 +33,7 @@ Animation load_animation(std::string_view path) {
     Animation animation = load_flc_animation(path);
     for (Surface& frame : animation.frames) {
         if (!frame) continue;
-        set_color_key(frame, sdl_srccolorkey, transparent_index);
+        set_color_key(frame, sdl_srccolorkey, Vor_Config::transparent_index);
         frame = display_format_alpha(frame);
     }
     return animation;

@@ -11,9 +11,6 @@
 
 namespace Vor_Art {
 
-// The palette index that is not drawn, in animations and sheets alike.
-constexpr int transparent_index = 255;
-
 struct Animation {
     int key = -1; // the unit type, if it belongs to one
     FLI_Animation flic;

@@ -3,7 +3,7 @@
 #include "base/fatal.h"
 #include "base/installation.h"
 #include "base/trace.h"
-#include "client/art/animation.h"
+#include "data/art_layout.h"
 #include "platform/constants.h"
 #include "platform/pixels.h"
 #include "platform/surfaces.h"
@@ -11,8 +11,8 @@
 namespace Vor_Render {
 
 using namespace FFI_SDL;
-using namespace Vor_Art;
 using namespace Vor_Base;
+using namespace Vor_Config;
 
 Surface load_image(std::string_view path) {
     trace("loading image {}\n", path);

@@ -4,6 +4,7 @@
 
 #include "base/latin1.h"
 #include "client/render/boxes.h"
+#include "data/art_layout.h"
 #include "data/limits.h"
 #include "platform/constants.h"
 #include "platform/fonts.h"

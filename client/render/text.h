@@ -23,10 +23,6 @@ void draw_text_right(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_S
 void draw_text_centred(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_SDL::Font& font,
                        std::string_view text);
 
-// The strip has one glyph for each character code, in a row, drawn with palette entry 1 on entry 0.
-constexpr Vor_Base::Size glyph_size{6, 13};
-constexpr int glyph_ink_index = 1;
-
 // Makes the strip's ground transparent and its ink white.
 void prepare_glyph_strip(FFI_SDL::SurfaceRef strip);
 void draw_glyph_text(FFI_SDL::SurfaceRef target, Vor_Base::Point at, FFI_SDL::SurfaceRef strip,

@@ -20,10 +20,6 @@ constexpr int road_columns = 16;
 constexpr Point forest_cell{1, 6};
 constexpr Point rich_grassland_cell{0, 3};
 
-// The bits of Tile::bonuses.
-constexpr int rich_grassland_bit = 0;
-constexpr int snow_bit = 4;
-
 // The tile at a cell's bottom corner says which picture it is.
 void draw_ground(const ClientState& state, Point position) {
     const Tile& tile = get_tile(state, position + step::s);
@@ -56,11 +52,11 @@ void draw_tile_overlays(const ClientState& state, Point position) {
         draw_on_map(state, sheet::hills, high_ground_cell(state, position), position);
         break;
     case terrain_code::mountains:
-        draw_on_map(state, has_bit(tile.bonuses, snow_bit) ? sheet::snowy_mountains : sheet::mountains,
+        draw_on_map(state, tile.bonuses & snow_bonus ? sheet::snowy_mountains : sheet::mountains,
                     high_ground_cell(state, position), position);
         break;
     case terrain_code::grassland:
-        if (has_bit(tile.bonuses, rich_grassland_bit))
+        if (tile.bonuses & rich_grassland_bonus)
             draw_on_map(state, sheet::bonuses, rich_grassland_cell, position);
         break;
     default: break;

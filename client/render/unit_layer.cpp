@@ -14,18 +14,18 @@ namespace Vor_Render {
 using namespace FFI_SDL;
 using namespace Vor_Art;
 using namespace Vor_Base;
+using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Data_Client;
 
 namespace {
 
 constexpr int unit_direction = 2;
-constexpr int owner_colors = 32;
 
 // All units of a type share their frames, so this precedes every blit.
 void recolour_unit(SurfaceRef frame, SurfaceRef palette_image) {
     const auto palette = peek_palette(peek_pixel_format(peek_surface(palette_image).format).palette);
-    set_colors(frame, palette.colors, 0, std::min(owner_colors, palette.ncolors));
+    set_colors(frame, palette.colors, 0, std::min(owner_color_count, palette.ncolors));
     set_color_key(frame, sdl_srccolorkey, transparent_index);
 }
 

@@ -12,7 +12,7 @@
 #include "base/trace.h"
 #include "client/art/animation.h"
 #include "client/art/unit_ini.h"
-#include "data/config.h"
+#include "data/art_layout.h"
 #include "data/keyed_entry.h"
 #include "data/records.h"
 #include "platform/events.h"

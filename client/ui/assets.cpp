@@ -4,10 +4,9 @@
 #include "base/installation.h"
 #include "client/art/catalogue.h"
 #include "client/render/images.h"
-#include "client/render/sheets.h"
 #include "client/render/text.h"
-#include "data/util.h"
 #include "platform/fonts.h"
+#include "platform/surfaces.h"
 #include "platform/system.h"
 
 namespace Vor_Ui {
@@ -20,10 +19,6 @@ using namespace Vor_Render;
 namespace {
 
 constexpr int font_size = 14;
-
-std::string palette_file(int owner) {
-    return fmt::format("{}{}.pcx", palette_file_stem, Vor_Util::format_number("%02d", owner));
-}
 
 std::string existing_font_file(std::string_view file) {
     if (!is_installed_file(file)) fatal("cannot load the font {}: there is no such file", file);

@@ -12,6 +12,7 @@
 namespace Vor_Console {
 
 using namespace Vor_Base;
+using namespace Vor_Config;
 using namespace Vor_Render;
 
 namespace {

@@ -11,6 +11,7 @@
 namespace Vor_Ui {
 
 using namespace Vor_Base;
+using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Render;
 
@@ -42,7 +43,7 @@ void draw_status_line(const ClientState& state) {
 
 // The bar grows by a pixel for each percent of the turn that is gone.
 void draw_countdown_bar(const ClientState& state) {
-    constexpr int turn_length = Vor_Config::initial_countdown;
+    constexpr int turn_length = initial_countdown;
     constexpr Rect inside{countdown_box.x + 1, countdown_box.y + 1, countdown_box.w - 2, countdown_box.h - 2};
     const int percent_left = 100 * std::clamp(state.countdown, 0, turn_length) / turn_length;
     fill_box(state.screen, countdown_box, color::black, color::paper);

@@ -100,11 +100,11 @@ std::string saved_city() {
 } // namespace
 
 std::string framed(std::string_view body) {
-    return join({u32(static_cast<int>(body.size())), body});
+    return join({u32(body.size()), body});
 }
 
 std::string section(std::string_view tag, const std::vector<std::string>& records) {
-    std::string text = join({tag, u32(static_cast<int>(records.size()))});
+    std::string text = join({tag, u32(records.size())});
     for (const std::string& body : records) text += framed(body);
     return text;
 }
@@ -141,7 +141,7 @@ std::string sample_saved_game(int width, int height) {
     return join({
         "CIV3 BBIC ",
         u32(10),
-        u32(static_cast<int>(rules.size())),
+        u32(rules.size()),
         "header",
         rules,
         "G",

@@ -1,0 +1,10 @@
+// The title picture: a longship makes for the island at dusk.
+#pragma once
+
+#include "starter/canvas.h"
+
+namespace Vor_Starter {
+
+Canvas title();
+
+} // namespace Vor_Starter
