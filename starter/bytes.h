@@ -27,7 +27,7 @@ struct Field {
 };
 
 // Zeros wherever no field lies.
-inline std::string record(std::size_t size, std::initializer_list<Field> fields) {
+inline std::string record(std::size_t size, std::initializer_list<Field> fields = {}) {
     std::string whole(size, '\0');
     for (const auto& [offset, bytes] : fields) whole.replace(offset, bytes.size(), bytes);
     return whole;

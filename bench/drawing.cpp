@@ -1,0 +1,78 @@
+// Frames of the starter content at 32 bits with 20 units in view, against plain blits.
+#include "bic/game_file.h"
+#include "client/render/frame.h"
+#include "client/render/images.h"
+#include "client/render/sheets.h"
+#include "client/state/queries.h"
+#include "client/ui/assets.h"
+#include "client/ui/console.h"
+#include "client/ui/download.h"
+#include "client/ui/status_line.h"
+#include "data/grid.h"
+#include "platform/pixels.h"
+#include "ratio.h"
+#include "starter/installation.h"
+#include "tests/support/bare_client.h"
+
+namespace {
+
+using namespace FFI_SDL;
+using namespace Vor_Base;
+using namespace Vor_Bench;
+using namespace Vor_Config;
+using namespace Vor_Render;
+using namespace Vor_Test;
+
+// The middle of the island. Its upper half is explored; the rest lies under black fog.
+class IslandView : RedirectedOutput, public BareClient {
+public:
+    IslandView() : RedirectedOutput("/dev/null") {
+        Vor_Starter::write_installation("island");
+        std::filesystem::current_path("island");
+        Vor_Ui::load_art(state);
+
+        const Vor_Bic::GameFile scenario = Vor_Bic::read_game_file(default_scenario_file);
+        state.game = {.w = scenario.map_size.width, .h = scenario.map_size.height};
+        Vor_Ui::prepare_tables(state);
+        state.protos = Vor_Bic::read_game_file(rules_file).protos;
+        state.tiles = scenario.tiles;
+        for (std::size_t index = 0; index < state.tiles.size() / 2; ++index)
+            state.tiles[index].explored = state.tiles[index].fow = 1;
+
+        state.view_origin = map_pixel({30, 30});
+        for (int id = 0; id < 20; ++id)
+            state.units.push_back({id, id % player_slots, id % 9, 26 + id % 5 * 2, 22 + id / 5 * 2});
+        Vor_Console::open_console(state);
+        Vor_Ui::show_countdown_bar(state);
+        Vor_Ui::show_status_line(state);
+        redraw_frame(state);
+    }
+};
+
+// The baseline draws the same ground and fog cells, the fog from the shadow surface as it is made.
+void full_frame(benchmark::State& run) {
+    IslandView view;
+    auto& state = view.state;
+    const Surface shadow = make_shadow_surface(load_image(fog_file));
+    const auto plain_blits = [&] {
+        for (const Point position : visible_positions(state.view_origin)) {
+            const Vor_Data::Tile& tile = get_tile(state, position + Vor_Data::step::s);
+            const Point fog_cell = tile.explored ? Point{8 * tile_width, 8 * tile_height} : Point{};
+            draw_on_map(state, sheet::ground(tile.file), numbered_cell(tile.image, 9), position);
+            blit_rect(shadow, rect_at(fog_cell, sheet::diamond), state.map_surface,
+                      map_to_screen(state.view_origin, position) - sheet::fog.anchor);
+        }
+    };
+    compare(run, {[&] { redraw_frame(state); }, plain_blits, 0.5});
+}
+COMPARISON(full_frame);
+
+void lighter_frame(benchmark::State& run) {
+    IslandView view;
+    auto& state = view.state;
+    compare(run,
+            {[&] { animate_units(state); }, [&] { blit_surface(state.map_surface, state.screen, {}); }, 5});
+}
+COMPARISON(lighter_frame);
+
+} // namespace

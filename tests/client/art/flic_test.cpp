@@ -1,0 +1,108 @@
+#include "client/art/animation.h"
+#include "client_fixture.h"
+#include "platform/pixels.h"
+#include "platform/surfaces.h"
+#include "tests/support/bytes.h"
+
+namespace {
+
+using namespace FFI_SDL;
+using namespace testing;
+using namespace Vor_Art;
+using namespace Vor_Base;
+using namespace Vor_Test;
+
+// The rows, with '.' for index 0.
+std::string picture(SurfaceRef surface) {
+    std::string text;
+    const LockedPixels pixels(surface);
+    for (int y = 0; y < surface_size(surface).h; ++y) {
+        if (y > 0) text += '/';
+        for (const std::uint8_t index : pixels.row(y)) text += index == 0 ? '.' : static_cast<char>(index);
+    }
+    return text;
+}
+
+class Flic : public ClientTest {
+protected:
+    static FlicDecoder open(const std::string& file) {
+        write_file("a.flc", file);
+        return FlicDecoder("A.FLC");
+    }
+};
+
+TEST_F(Flic, EachKindOfChunkDrawsOverTheLastFrameAndStaysInsideThePicture) {
+    const std::tuple<int, std::string, const char*> cases[] = {
+        {13, "", "...../...../....."},
+        {15, bytes({9, 2, 'x', -3, 'a', 'b', 'c', 9, 5, 'y', 9, 100, 'z'}), "xxabc/yyyyy/zzzzz"},
+        {12, u16(1) + u16(2) + bytes({2, 1, 1, 'a', 1, -2, 'b', 1, 3, -100, 'c'}), "-----/-a-bb/---cc"},
+        {7,
+         u16(2) + u16(-1) + u16(0x8000 + 'z') + u16(1) + bytes({0, -2, 'a', 'b'}) + u16(1) +
+             bytes({2, 1, 'c', 'd'}),
+         "-----/ababz/--cd-"},
+        {18, "a thumbnail", "-----/-----/-----"},
+        // Damaged ones.
+        {16, "abcdefg", "abcde/fg---/-----"},
+        {15, bytes({9, -100, 'a', 'b'}), "ab---/-----/-----"},
+        {12, u16(2) + u16(65535) + bytes({1, 255, -9, 'a', 1, 0, -9, 'b'}), "-----/-----/-----"},
+        {7, u16(9) + u16(0xC000) + u16(0x8000 + 'z') + u16(1) + bytes({0, -2, 'a', 'b'}),
+         "-----/-----/-----"},
+    };
+    for (const auto& [type, body, expected] : cases) {
+        const std::string ground = flic_frame({flic_chunk(18, ""), flic_chunk(16, std::string(15, '-'))});
+        FlicDecoder decoder = open(flic_file({{5, 3}, 2}, ground + flic_frame({flic_chunk(type, body)})));
+        decoder.flic_next_frame();
+        EXPECT_EQ(picture(decoder.flic_next_frame()), expected) << "type " << type;
+    }
+}
+
+TEST_F(Flic, PalettesComeInTwoDepthsAndEndAtTheLastEntry) {
+    const std::string six_bits = flic_chunk(11, u16(1) + bytes({1, 1, 63, 32, 1}));
+    const std::string too_many =
+        flic_chunk(4, u16(2) + bytes({255, 2, 7, 8, 9, 1, 1, 1, 200, 0}) + record(768));
+    FlicDecoder decoder = open(flic_file({.frames = 1}, flic_frame({six_bits, too_many})));
+    const auto palette =
+        peek_palette(peek_pixel_format(peek_surface(decoder.flic_next_frame()).format).palette);
+    EXPECT_EQ(peek_color(palette.colors + 1), (Rgb{255, 129, 4}));
+    EXPECT_EQ(peek_color(palette.colors + 255), (Rgb{7, 8, 9}));
+}
+
+TEST_F(Flic, APrefixIsSkippedAndCostsAFrameAndThenTheFirstComesAgain) {
+    std::string frames = flic_chunk(0xF100, record(30));
+    for (const char c : {'a', 'b', 'c'}) frames += flic_frame({flic_chunk(16, {c})});
+    FlicDecoder decoder = open(flic_file({{1, 1}, 99, 0, 1, 2, {3, 4}, {5, 6}}, frames));
+
+    EXPECT_THAT(
+        show_flic(decoder.peek_flic()),
+        StartsWith(
+            "FLI_Animation flic_format= 44818\nnumframes= 2\nwidth= 1\nheight= 1\ndepth= 8\ndelay= 20\n"
+            "total_direction= 1\nframes_per_direction= 2\nleft_offset= 3\ntop_offset= 4\n"
+            "original_width= 5\noriginal_height= 6\nanimation_time= 65535\nsurface= 0x"));
+    for (const char* expected : {"a", "b", "a"}) EXPECT_EQ(picture(decoder.flic_next_frame()), expected);
+}
+
+TEST_F(Flic, AMissingFileAShortHeaderAndAbsurdSizesAreRefused) {
+    EXPECT_EQ(error_of([] { load_flc_animation("none.flc"); }), "file not found !");
+    EXPECT_EQ(error_of([] { open("short"); }), "A.FLC: unexpected end of file");
+    for (const FlicHeader& header :
+         {FlicHeader{{0, 5}}, FlicHeader{{65535, 65535}}, FlicHeader{{1, 1}, 0, 0, 65535, 65535},
+          FlicHeader{{2000, 2000}, 0, 0, 8, 15}})
+        EXPECT_THAT(error_of([&] { open(flic_file(header, "")); }), HasSubstr("impossible size"));
+}
+
+TEST_F(Flic, AnAnimationKeepsAllButTheLastFrameOfEachDirection) {
+    write_file("a.flc", numbered_flic({{2, 1}, 0, 100, 3, 2, {90, 100}, {241, 240}}));
+    const Animation animation = load_flc_animation("a.flc");
+    const auto number = [&](int direction, int time) {
+        return LockedPixels(frame_at(animation, direction, time)).row(0)[0];
+    };
+
+    EXPECT_THAT(animation.frames, SizeIs(6));
+    EXPECT_THAT((std::vector{number(2, 99), number(2, 100), number(2, 200), number(1, 0)}),
+                ElementsAre(6, 7, 6, 3));
+    EXPECT_EQ(anim_frame_rect(animation, {512, 384}), (Rect{482, 364, 2, 1}));
+    EXPECT_EQ(error_of([] { anim_frame_index(0, 15, 2, 0); }), "divide by zero");
+    EXPECT_EQ(error_of([] { anim_frame_index(100, 0, 2, 0); }), "divide by zero");
+}
+
+} // namespace

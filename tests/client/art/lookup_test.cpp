@@ -1,0 +1,146 @@
+#include "client/art/catalogue.h"
+#include "client/art/lookup.h"
+#include "client_fixture.h"
+#include "tests/support/game_files.h"
+
+namespace {
+
+using namespace testing;
+using namespace Vor_Art;
+using namespace Vor_Base;
+using namespace Vor_Data;
+using namespace Vor_Test;
+
+const std::string plain_ini =
+    "[Speed]\nNormal Speed=225\nFast Speed=-3\n[Animations]\nBLANK=\nDEFAULT=A b.flc  \n"
+    "[Timing]\nBLANK=0.5\nDEFAULT=2\n";
+
+std::string edited(std::string_view from, std::string_view to) {
+    return std::string(plain_ini).replace(plain_ini.find(from), from.size(), to);
+}
+
+TEST(UnitIni, GivesItsSixValuesAndPassesOverOtherText) {
+    const std::string text = "; a note\n" + edited("[Timing]", "RUN=run.flc\n\n[Timing] \t") + "[Sounds";
+    Parser in("", text);
+    EXPECT_THAT(read_unit_ini(in), FieldsAre(-1, "", "", 225, -3, "", "A b.flc  ", 0.5, 2.0));
+    EXPECT_FALSE(in.failure());
+}
+
+TEST(UnitIni, IsStrictAboutEverythingElse) {
+    const std::pair<const char*, const char*> edits[] = {
+        {"Normal Speed=", "Normal Speed ="},
+        {"=225", "= 225"},
+        {"Fast", "fast"},
+        {"Fast", "\nFast"},
+        {"-3", "+3"},
+        {"[Animations]", "[Sounds]\n[Animations]"},
+        {"[Timing]", "[Timing];"},
+        {"0.5", ".5"},
+        {"0.5", "1."},
+        {"DEFAULT=2\n", "DEFAULT=2"},
+    };
+    for (const auto& [from, to] : edits) {
+        const std::string text = edited(from, to);
+        Parser in("", text);
+        read_unit_ini(in);
+        EXPECT_TRUE(in.failure()) << to;
+    }
+}
+
+class UnitArt : public ClientTest {
+protected:
+    // The speed tells afterwards which folder was used.
+    static void add_unit(const std::string& folder, const std::string& name, int speed) {
+        write_file(fmt::format("{0}/{1}/{1}.Ini", folder, name), unit_ini(speed, "idle.flc"));
+        write_file(fmt::format("{}/{}/Idle.FLC", folder, name),
+                   numbered_flic({.directions = 1, .frames_per_direction = 1}));
+    }
+
+    int speed_of(int type) {
+        int speed = 0;
+        console = output_of([&] {
+            speed = lookup_animation(state.animations, state.unit_art, state.protos, type).flic.delay;
+        });
+        return speed;
+    }
+
+    std::vector<std::string> methods_tried() const {
+        std::vector<std::string> methods;
+        for (const std::string& line : split_lines(console))
+            if (line.starts_with("lookup animation with "))
+                methods.push_back(line.substr(22, line.find(" method") - 22));
+        return methods;
+    }
+
+    std::string console;
+};
+
+TEST_F(UnitArt, TheScanTakesFoldersWithAnIniOfTheirOwnNameNewestFirst) {
+    add_unit("Art/Units",
+             "F\xE9"
+             "e",
+             1);
+    add_unit("civ3ptw/art/units", "Rider", 2);
+    write_file("Art/Units/loose.ini", "");
+    write_file("Art/Units/Other/Rider.ini", "");
+    write_file("Art/Units/Odd/Odd.INI/file", "");
+
+    EXPECT_EQ(output_of([&] { state.unit_art = scan_all_units(); }),
+              "scanning CIV3 units ... \nscanning unit : Fee\nscanning CIV3PTW units ... \nscanning unit : "
+              "Rider\n");
+    EXPECT_THAT(state.unit_art,
+                ElementsAre(FieldsAre(2, "Rider", R"(CIV3PTW\Art\Units)", 2, 1, "", "idle.flc", 0.5, 1),
+                            FieldsAre(1,
+                                      "F\xE9"
+                                      "e",
+                                      R"(art\units)", 1, _, _, _, _, _)));
+
+    write_file("Art/Units/Other/Other.ini", "");
+    EXPECT_THAT(output_of([] { EXPECT_EQ(error_of(scan_all_units), "INI parser failed"); }),
+                HasSubstr("parse error at (line 1, column 1)"));
+}
+
+TEST_F(UnitArt, FourMethodsAreTriedInOrderAndEachTypeOnlyOnce) {
+    add_unit("art/units", "War Canoe", 10);
+    add_unit("CIV3PTW/Art/Units", "War Canoe", 20);
+    add_unit("CIV3PTW/Art/Units", "Scout", 30);
+    std::string rules = sample_rules();
+    write_file("vud3ovi.bic", rules.replace(rules.find("PRTO_Scout"), 10, "PRTO_Guide"));
+    state.unit_art = scan_all_units();
+    state.protos = {{"Scout", "PRTO_war_CANOE"}, {"SCOUT", "x"}, {"Eclaireur", "PRTO_GUIDE"}, {"Unknown"}};
+
+    EXPECT_EQ(speed_of(0), 20);
+    EXPECT_THAT(console, StartsWith("lookup animation with CIV3PTW method ... \nproto name=\"Scout\""));
+    EXPECT_EQ(speed_of(1), 30);
+    EXPECT_THAT(methods_tried(), ElementsAre("CIV3PTW", "CIV3"));
+    EXPECT_EQ(speed_of(2), 30);
+    EXPECT_THAT(methods_tried(), ElementsAre("CIV3PTW", "CIV3", "Translate"));
+    EXPECT_EQ(speed_of(3), 10);
+    EXPECT_THAT(methods_tried(), ElementsAre("CIV3PTW", "CIV3", "Translate", "Rescue"));
+    EXPECT_EQ(speed_of(0), 20);
+    EXPECT_EQ(console, "");
+}
+
+TEST_F(UnitArt, MissingFilesLeadOnAndATypeWithoutArtIsReportedOnce) {
+    add_unit("art/units", "Spare", 10);
+    add_unit("CIV3PTW/Art/Units", "Scout", 30);
+    write_file("CIV3PTW/Art/Units/Scout/Idle.FLC", "damaged");
+    state.unit_art = scan_all_units();
+    state.protos[0].name = "Scout";
+    EXPECT_EQ(speed_of(0), 10);
+    EXPECT_THAT(console,
+                AllOf(HasSubstr("idle.flc: unexpected end of file"), HasSubstr("failed : vud3ovi.bic: ")));
+
+    std::filesystem::remove_all("art");
+    for (const int type : {1, 256, -1}) {
+        speed_of(type);
+        EXPECT_THAT(console, EndsWith(fmt::format("no animation for unit type {}\n", type)));
+        speed_of(type);
+        EXPECT_EQ(console, "");
+    }
+
+    state.unit_art.clear();
+    EXPECT_EQ(error_of([&] { speed_of(2); }), "the installation has no unit art");
+}
+
+} // namespace

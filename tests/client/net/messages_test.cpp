@@ -1,0 +1,135 @@
+#include "client/net/selection.h"
+#include "client/state/queries.h"
+#include "client_fixture.h"
+#include "data/limits.h"
+#include "data/record_lines.h"
+
+namespace {
+
+using namespace testing;
+using namespace Vor_Base;
+using namespace Vor_Client;
+using namespace Vor_Data;
+using namespace Vor_Test;
+
+using Messages = ClientTest;
+
+std::string unit_line(const Unit& unit) {
+    return fmt::format("unit {}\r\n", show_unit(unit));
+}
+
+TEST_F(Messages, ControlLinesReachThePlayerAndTheState) {
+    hear("welcome to server !\r\nuserid 3\r\nmaster 3\r\nsay  anna > hi \r\ncountdown1500\nbye bye\r\npo");
+    EXPECT_EQ(messages,
+              "connected to server\nidentified as player 3\nanna > hi \ndisconnected from server\n");
+    EXPECT_TRUE(is_master(state));
+    EXPECT_EQ(state.countdown, 1500);
+    EXPECT_FALSE(state.request_done);
+
+    hear("ng\r\ncombat 1 2\r\ntile 0 tile  file=9\r\n");
+    EXPECT_TRUE(state.request_done);
+    EXPECT_FALSE(state.redraw_pending);
+    hear("need_redraw\r\n");
+    EXPECT_TRUE(state.redraw_pending);
+}
+
+TEST_F(Messages, RecordsGoToTheirIndexAndNowhereElse) {
+    for (const int index : {7, -1, 256}) {
+        hear(fmt::format(
+            "player {0} {1}\nproto {0} {2}\nrace {0} {3}\nterrain {0} {4}\nbuilding {0} {5}\ntech {0} {6}\n",
+            index, show_player({7, "O\"\xE9"}), show_proto({"P"}), show_race({.noun = "R"}),
+            show_terrain({"T"}), show_building({"B"}), show_tech({"X"})));
+    }
+    EXPECT_EQ(state.players[7].name + state.protos[7].name + state.races[7].noun + state.terrains[7].name +
+                  state.buildings[7].name + state.techs[7].name,
+              "O\"\xE9PRTBX");
+
+    hear("t 00A1 07000000000000000000000000000000\r\nt ffff 07000000000000000000000000000000\r\n");
+    EXPECT_EQ(state.tiles[0xA1].file, 7);
+    EXPECT_TRUE(state.redraw_pending);
+
+    hear("game game w=4 h=4 tech=[] turn=3\r\n");
+    EXPECT_EQ(state.game.turn, 3);
+    EXPECT_EQ(state.map_width, 40);
+}
+
+TEST_F(Messages, TheLatestUnitOrCityStandsFirst) {
+    hear(unit_line({1}) + unit_line({2}) + unit_line({3}) + unit_line({.id = 2, .hits = 1}));
+    hear("movement 1 -5 7\r\nmovement 9 0 0\r\ndelete_unit3\r\n");
+    EXPECT_EQ(show_unit_list(state.units),
+              show_unit_list(std::vector<Unit>{{.id = 1, .x = -5, .y = 7}, {.id = 2, .hits = 1}}));
+    EXPECT_EQ(messages, "deleted unit 3\n");
+
+    for (const int id : {1, 2, 1}) hear(fmt::format("city {}\r\n", show_city({id})));
+    EXPECT_THAT(state.cities, ElementsAre(Field(&City::id, 1), Field(&City::id, 2)));
+}
+
+TEST_F(Messages, ATurnSelectsTheFirstOwnUnitThatCanMoveAndTheRestFollowInARound) {
+    state.units = {{.id = 12, .x = -1, .y = 35}, {.id = 2, .owner = 1},   {.id = 3, .moved = 6},
+                   {.id = 9, .moved = 5},        {.id = 1, .proto = 999}, {.id = 4, .x = 3, .y = 5}};
+    state.current_unit = 9;
+    hear("start 7\r\n");
+    EXPECT_EQ(state.game.turn, 7);
+    EXPECT_EQ(state.countdown, 30000);
+    EXPECT_EQ(state.current_unit, 4);
+    EXPECT_EQ(state.view_origin, (Point{192, 160}));
+
+    for (const int id : {9, 12, 4, 9, 12}) {
+        select_next_unit(state);
+        EXPECT_EQ(state.current_unit, id);
+    }
+    EXPECT_EQ(state.view_origin, (Point{39 * 64, 160}));
+
+    state.my_id = 5;
+    select_next_unit(state);
+    EXPECT_EQ(state.current_unit, -1);
+}
+
+TEST_F(Messages, WhatCannotBeTakenIsFatalWithAClearText) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"\n", "bye bye :-("},
+        {"request_ends\n", "bye bye :-("},
+        {"t  0000 00000000000000000000000000000000\n", "bye bye :-("},
+        {"unit unit id=1\n", "bye bye :-("},
+        {"server full\r\n", "server full"},
+        {"game game w=0 h=9 tech=[] turn=0\n", "the server's map of 0x9 is empty"},
+        {"game game w=-4 h=-4 tech=[] turn=0\n", "the server's map of -4x-4 is empty"},
+        {"game game w=65536 h=65536 tech=[] turn=0\n",
+         "the server's map of 65536x65536 has more than 65536 tiles"},
+        {std::string((1 << 20) + 1, 's'), "the server sent a line of more than 1048576 bytes"},
+    };
+    for (const auto& [text, error] : cases) {
+        reset_game();
+        EXPECT_EQ(error_of([&, &line = text] { hear(line); }), error);
+    }
+
+    reset_game();
+    EXPECT_THAT(output_of([&] { error_of([&] { hear("Pong\r\n"); }); }),
+                StartsWith("cmd = \"Pong\\r\\n\"\nparse error at \"parser_client\" (line 1, column 1): "
+                           "unexpected : unknow command !"));
+    state.units.resize(Vor_Config::max_units);
+    EXPECT_THAT(error_of([&] { hear(unit_line({1})); }), HasSubstr("more than 65536 units"));
+}
+
+using Connection = ClientTest;
+
+TEST_F(Connection, LinesTravelBothWaysUntilTheServerCloses) {
+    Peer server = connect();
+    send_to_server(state, "turn");
+    EXPECT_THAT(server.lines_until("turn"), ElementsAre("turn"));
+
+    Vor_Ui::install_network_handler(state);
+    server.send(fmt::format("say {}\r\n", std::string(2000, 'a')));
+    server.close();
+    EXPECT_EQ(error_of([&] { Vor_Ui::ui_event_loop(state); }), "disconnect from server !\n");
+    EXPECT_THAT(messages, SizeIs(2001));
+}
+
+TEST_F(Connection, AnAbsentServerIsReported) {
+    EXPECT_EQ(output_of([&] { EXPECT_FALSE(connect_to_server(state, "", 1)); }),
+              "resolving host \"\" ...\nserver not found!\n");
+    EXPECT_THAT(output_of([&] { EXPECT_FALSE(connect_to_server(state, "127.0.0.1", 1)); }),
+                EndsWith("connecting to ipaddress 127.0.0.1:1 ...\nserver not responding !\n"));
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include <cstring>
+
+#include "client/render/city_layer.h"
+#include "client/render/fog.h"
+#include "client/render/frame.h"
+#include "client/render/images.h"
+#include "client/render/text.h"
+#include "client/render/tile_layer.h"
+#include "client/state/queries.h"
+#include "client_fixture.h"
+#include "platform/pixels.h"
+#include "platform/surfaces.h"
+#include "starter/image_files.h"
+
+namespace {
+
+using namespace FFI_SDL;
+using namespace testing;
+using namespace Vor_Base;
+using namespace Vor_Data;
+using namespace Vor_Render;
+using namespace Vor_Test;
+
+using Tiles = std::vector<std::pair<Point, Tile>>;
+
+// Which rectangle of a sheet went where, counted from the centre of the screen.
+struct Blit {
+    Rect from;
+    Point to;
+
+    friend bool operator==(Blit, Blit) = default;
+    friend std::ostream& operator<<(std::ostream& out, Blit blit) {
+        return out << blit.from << " to " << blit.to;
+    }
+};
+
+// Position (0, 0) is at the centre of the screen, so its upper and left neighbours lie across the map's
+// edges.
+class MapLayers : public ClientTest {
+protected:
+    // Each pixel of this sheet holds its own coordinates.
+    MapLayers() {
+        const LockedPixels pixels(probe_);
+        for (std::uint32_t y = 0; y < 1024; ++y) {
+            for (std::uint32_t x = 0; x < 2048; ++x) {
+                const std::uint32_t pixel = 1 << 23 | y << 11 | x;
+                std::memcpy(&pixels.row(static_cast<int>(y))[sizeof pixel * x], &pixel, sizeof pixel);
+            }
+        }
+    }
+
+    // With that sheet in one slot, and all others empty.
+    Blit blit_from(int slot, const Tiles& tiles, const std::function<void()>& draw) {
+        reset_game();
+        for (const auto& [position, tile] : tiles) set_tile(state, position, tile);
+        sdl_fill_rect(state.map_surface, nullptr, 0);
+        std::swap(state.art_images[slot], probe_);
+        draw();
+        std::swap(state.art_images[slot], probe_);
+
+        const Rect area = painted_area(state.map_surface);
+        if (area == Rect{}) return {};
+        const auto first = static_cast<int>(pixel_at(state.map_surface, area.corner()));
+        return {{first & 2047, first >> 11 & 1023, area.w, area.h}, area.corner() - screen_centre};
+    }
+
+    void expect_tile_blits(std::initializer_list<std::tuple<Tiles, int, Blit>> cases) {
+        for (int row = 0; const auto& [tiles, slot, blit] : cases)
+            EXPECT_EQ(blit_from(slot, tiles, [&] { draw_tile(state, {0, 0}); }), blit) << "case " << row++;
+    }
+
+private:
+    Surface probe_ = display_format(create_indexed_surface({2048, 1024}));
+};
+
+constexpr Point here{0, 0};
+
+TEST_F(MapLayers, GroundSpritesAndRoadsComeFromTheirCells) {
+    const Tile hill{.terrain = 0x52};
+    const Tile peak{.terrain = 0x62};
+    const Tile road{.overlays = 1};
+    expect_tile_blits({
+        {{{{0, 2}, {.file = 3, .image = 71}}}, 3, {{1024, 448, 128, 64}, {-64, 0}}},
+        {{{here, {.terrain = 0x72}}}, 16, {{128, 528, 128, 88}, {-64, -44}}},
+        {{{here, {.terrain = 0x73}}}, 17, {{128, 528, 128, 88}, {-64, -44}}},
+        {{{here, {.terrain = 0x75}}}, 15, {{128, 528, 128, 88}, {-64, -44}}},
+        {{{here, {.terrain = 0x22, .bonuses = 1}}}, 14, {{0, 192, 128, 64}, {-64, -32}}},
+        {{{here, {.terrain = 0x22, .bonuses = 2}}}, 14, {}},
+        {{{here, hill}, {{1, -1}, peak}, {{1, 1}, hill}}, 10, {{256, 144, 128, 72}, {-64, -40}}},
+        {{{here, {.river = 2, .terrain = 0x52}}, {{1, -1}, peak}}, 10, {{0, 0, 128, 72}, {-64, -40}}},
+        {{{here, peak}, {{-1, -1}, hill}, {{-1, 1}, hill}}, 9, {{128, 88, 128, 88}, {-64, -56}}},
+        {{{here, {.terrain = 0x62, .bonuses = 0x11}}}, 11, {{0, 0, 128, 88}, {-64, -56}}},
+        {{{here, {.resource = 8}}}, 21, {{100, 50, 50, 50}, {-25, -25}}},
+        {{{here, {.resource = 255}}}, 21, {}},
+        {{{here, road}, {{0, -2}, road}, {{0, 2}, road}}, 26, {{1024, 512, 128, 64}, {-64, -32}}},
+        {{{here, road}, {{1, -1}, road}, {{2, 0}, road}, {{-2, 0}, road}},
+         26,
+         {{384, 128, 128, 64}, {-64, -32}}},
+        {{{here, road}, {{1, 1}, road}, {{-1, 1}, road}, {{-1, -1}, road}},
+         26,
+         {{512, 320, 128, 64}, {-64, -32}}},
+        {{{{0, 2}, road}}, 26, {}},
+    });
+}
+
+TEST_F(MapLayers, RiversShowFromEitherBankAndTheirSurroundingsChooseTheSheet) {
+    constexpr Point east{1, 1};
+    constexpr Point south{0, 2};
+    constexpr Point west{-1, 1};
+    const auto cell = [](int column, int row) { return Blit{{128 * column, 64 * row, 128, 64}, {-64, 0}}; };
+    const Tile flood{.river = 8, .terrain = 0x42};
+    expect_tile_blits({
+        {{{here, {.terrain = 0x42}}}, 20, {}},
+        {{{here, {.river = 8}}}, 19, cell(2, 0)},
+        {{{here, {.river = 32}}, {east, {.river = 32}}}, 19, cell(1, 2)},
+        {{{east, {.river = 128}}, {west, {.river = 8}}}, 19, cell(2, 1)},
+        {{{west, {.river = 2}}, {south, {.river = 130, .explored = 1}}}, 19, cell(1, 3)},
+        {{{here, {.river = 8}}, {south, {.explored = 2}}}, 19, {}},
+        {{{here, flood}, {west, {.river = 8}}}, 20, cell(2, 0)},
+        {{{here, flood}}, 18, cell(2, 0)},
+        {{{here, {.river = 8}}, {east, {.terrain = 0xA0}}}, 18, cell(2, 0)},
+        {{{here, flood}, {west, {.terrain = 0x50}}}, 19, cell(2, 0)},
+    });
+}
+
+TEST_F(MapLayers, TheFogsCellIsWhatThePlayerKnowsOfItsCorners) {
+    const Tiles corners = {{here, {.explored = 1, .fow = 2}},
+                           {{-1, 1}, {.explored = 1, .fow = 1}},
+                           {{1, 1}, {.explored = 2}},
+                           {{0, 2}, {.fow = 1}}};
+    const auto draw = [&] { draw_fog(state, here); };
+    EXPECT_EQ(blit_from(25, corners, draw), (Blit{{7 * 128, 3 * 64, 128, 64}, {-64, 0}}));
+    state.fog_toggle = true;
+    EXPECT_EQ(blit_from(25, corners, draw), Blit{});
+}
+
+TEST_F(MapLayers, ACityShowsOnExploredGroundAtItsNearestCopyWithItsNameBelow) {
+    const auto draw = [&] {
+        state.cities = {{.x = 39, .y = -61}};
+        draw_cities(state);
+    };
+    EXPECT_EQ(blit_from(23, {}, draw), (Blit{{0, 0, 167, 95}, {-64 - 83, -32 - 47}}));
+    EXPECT_EQ(blit_from(23, {{{-1, -1}, {}}}, draw), Blit{});
+
+    fill_rect(state.map_surface, rect_at({}, screen_size), color::white);
+    state.cities = {{.name = "HIH"}};
+    draw_cities(state);
+    const Rect label = painted_area(state.map_surface, color::white);
+    EXPECT_NEAR(label.x + label.w / 2.0, 512, 1.5);
+    EXPECT_NEAR(label.y + label.h / 2.0, 384 + 32, 1.5);
+}
+
+TEST(Projection, APointPicksItsTileAndTheViewHolds243) {
+    const std::pair<Point, Point> cases[] = {
+        {{543, 399}, {0, 0}},  {{576, 384}, {2, 0}},  {{572, 394}, {1, 1}},
+        {{580, 374}, {1, -1}}, {{512, 416}, {1, 1}},  {{544, 368}, {0, 0}},
+        {{571, 389}, {0, 0}},  {{571, 379}, {1, -1}}, {{0, 0}, {-8, -12}},
+    };
+    for (const auto& [pixel, tile] : cases) EXPECT_EQ(screen_to_tile({}, pixel), tile) << pixel;
+
+    const std::vector<Point> visible = visible_positions({640, 320});
+    ASSERT_THAT(visible, SizeIs(243));
+    EXPECT_EQ(visible.front(), (Point{2, -4}));
+    EXPECT_EQ(visible.back(), (Point{18, 22}));
+}
+
+using Images = ClientTest;
+
+TEST_F(Images, OnlyAPictureWithAPaletteIsKeyedOrBecomesAShadow) {
+    Vor_Starter::Picture picture{.size = {4, 1}, .pixels = {253, 254, 255, 1}};
+    picture.palette.fill({200, 0, 0});
+    write_file("Art/A.PCX", pcx_file(picture));
+    blit_surface(load_image_keyed(R"(art\a.pcx)"), state.screen, {});
+    EXPECT_THAT((std::vector{pixel_at(state.screen, {0, 0}), pixel_at(state.screen, {1, 0}),
+                             pixel_at(state.screen, {2, 0})}),
+                ElementsAre(200 << 16, 0, 0));
+
+    fill_rect(state.screen, {0, 0, 9, 9}, {0, 254, 255});
+    SDL_SaveBMP(state.screen.get(), "true.pcx");
+    blit_surface(load_image_keyed("true.pcx"), state.map_surface, {});
+    EXPECT_EQ(color_at(state.map_surface, {0, 0}), (Rgb{0, 254, 255}));
+    EXPECT_FALSE(load_shadow_image("true.pcx"));
+
+    EXPECT_EQ(output_of([] { EXPECT_EQ(error_of([] { load_image(R"(art\b.pcx)"); }), "file not found !"); }),
+              "loading image art\\b.pcx\n");
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include <deque>
+
+#include "client/ui/client_main.h"
+#include "client/ui/game_screen.h"
+#include "client/ui/joining.h"
+#include "client_fixture.h"
+#include "starter/fonts.h"
+#include "starter/image_files.h"
+#include "tests/support/served_game.h"
+
+namespace {
+
+using namespace FFI_SDL;
+using namespace testing;
+using namespace Vor_Base;
+using namespace Vor_Test;
+using namespace Vor_Ui;
+
+// A real server, which takes its turn at each of the client's ticks, and a player who acts on each screen
+// as it appears.
+class Joining : public ClientTest {
+protected:
+    struct Step {
+        int overlay;
+        std::function<void()> act;
+    };
+
+    Joining() {
+        write_file("art/title.pcx", Vor_Starter::pcx_file({.size = {2, 1}}));
+        game.state.races = {{}, {.civilization_name = "One"}, {}, {.civilization_name = "Three"}};
+        state.my_id = -1;
+        state.map_width = state.map_height = 0;
+        state.tiles.clear();
+        state.protos.clear();
+
+        add_handler(state, -1, on_each_tick([this] { game.tick(); }));
+        Vor_Render::add_overlay(state, 99, [this] {
+            if (steps.empty() || !shows(steps.front().overlay)) return;
+            steps.front().act();
+            steps.pop_front();
+        });
+    }
+
+    ServedGame game;
+    TickTimer hurry = start_tick_timer(10);
+    std::deque<Step> steps = {
+        {overlay_key::message_box, [] { type(" "); }},
+        {overlay_key::prompt, [] { type("\r"); }},
+        {overlay_key::wait_box, [] {}},
+        {overlay_key::prompt, [] { type("\b\b\"\r"); }},
+        {overlay_key::panel, [] { click({210, 130}); }},
+        {overlay_key::lobby, [] { click({501, 441}); }},
+    };
+};
+
+TEST_F(Joining, TheMasterGoesFromTheBannerIntoTheGame) {
+    std::string downloads;
+    for (const std::string& line : split_lines(output_of([&] { EXPECT_TRUE(join_game(state, game.port)); })))
+        if (line.starts_with("downloading map ")) downloads += line.substr(16, line.size() - 20);
+
+    EXPECT_EQ(downloads, "(game)(tile_packed)(proto)(race)(building)(player)(terrain)(tech)(unit)(city)");
+    EXPECT_EQ(game.state.players[0].name, "zubr\"");
+    EXPECT_EQ(game.state.players[0].race, 3) << "the second entry is the fourth race";
+    EXPECT_THAT(state.tiles, AllOf(SizeIs(50), Each(Field(&Vor_Data::Tile::terrain, 0x22))));
+    EXPECT_THAT(state.units, SizeIs(3));
+    EXPECT_THAT(state.overlay_list, SizeIs(1)) << "title, lobby and button are gone";
+}
+
+TEST_F(Joining, ALatecomerHearsTheGameGoOnAndEntersItWithTheUnitsOfHisSlot) {
+    Peer master = game.join();
+    Peer leaver = game.join();
+    game.order(master, "start !");
+    leaver.close();
+    game.tick();
+    add_handler(state, -1, on_each_tick([&] {
+                    game.state.clock = 0;
+                    master.send("move 3 \"*\"\r\nbuild_road 2\r\n");
+                    master.lines();
+                }));
+    steps[4].act = [] { type("x"); };
+    steps.pop_back();
+
+    ASSERT_TRUE(join_game(state, game.port));
+    start_game_screen(state);
+    EXPECT_THAT(state.current_unit, AllOf(Ge(4), Le(6)));
+    game.tick();
+    EXPECT_EQ(game.state.players[1].race, 1) << "no choice";
+}
+
+class QuittingEarly : public Joining, public WithParamInterface<int> {};
+
+TEST_P(QuittingEarly, WorksOnEveryScreen) {
+    steps[GetParam()].act = close_window;
+    steps.resize(GetParam() + 1);
+    EXPECT_FALSE(join_game(state, game.port));
+    EXPECT_THAT(steps, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuittingEarly, Range(0, 6));
+
+TEST_F(Joining, AServerThatDoesNotAnswerIsFatalHoweverItsBoxIsClosed) {
+    steps[2] = {overlay_key::message_box, close_window};
+    EXPECT_EQ(error_of([&] { std::ignore = join_game(state, 1); }), "network_client_init");
+}
+
+TEST(ClientStart, EachFailureSaysWhatFailed) {
+    const ScratchFolder folder;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const auto start = [](const char* mode) {
+        return error_of([=] { Vor_ClientMain::client_main({"", mode}, 1); });
+    };
+
+    EXPECT_THAT(start("1x"), StartsWith("cannot read the mode \"1x\""));
+    EXPECT_THAT(start("1"), StartsWith("cannot load the font LSANS.TTF"));
+    write_file("lsans.ttf", Vor_Starter::text_font());
+    write_file("ConsoleFont.png", "no picture");
+    EXPECT_THAT(start("-1"), StartsWith("cannot load the font ConsoleFont.png"));
+    write_file("ConsoleFont.png", png_file(Vor_Starter::console_font()));
+    EXPECT_EQ(start("2"), "file not found !");
+}
+
+} // namespace
