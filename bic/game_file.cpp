@@ -45,7 +45,8 @@ PositionCallback in_percent(const ProgressAction& progress, std::string_view sta
 }
 
 GameFile parse_with_progress(const FileKind& kind, ByteReader& input, const ProgressAction& progress) {
-    Reading reading{.input = input, .progress_report = in_percent(progress, "parsing", input.size())};
+    const PositionCallback report = in_percent(progress, "parsing", input.size());
+    Reading reading{.input = input, .progress_report = report};
     kind.parser(reading);
     return std::move(reading.file);
 }

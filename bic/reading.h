@@ -13,7 +13,7 @@ using PositionCallback = std::function<void(std::int64_t position)>;
 
 struct Reading {
     Vor_Base::ByteReader& input;
-    PositionCallback progress_report;
+    const PositionCallback& progress_report;
     GameFile file;
 
     void report_progress() const { progress_report(input.input_position()); }

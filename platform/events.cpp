@@ -17,8 +17,8 @@ struct EventText {
         return fmt::format("SDL_MouseButtonEvent {} {} ({},{})", event.button, event.state, event.mx,
                            event.my);
     }
-    std::string operator()(SDL_QuitEvent) const { return "SDL_QuitEvent"; }
-    std::string operator()(SDL_UserEvent) const {
+    std::string operator()(SDL_QuitEvent /*event*/) const { return "SDL_QuitEvent"; }
+    std::string operator()(SDL_UserEvent /*event*/) const {
         return fmt::format("SDL_UserEvent {}", SDL_UserEvent::code);
     }
 };

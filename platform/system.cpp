@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -37,6 +38,8 @@ void choose_drivers(Display display) {
 
 Library start_sdl(Display display) {
     choose_drivers(display);
+    // SDL turns it into a quit event unless it is being ignored, as in a script's background job.
+    std::signal(SIGINT, SIG_DFL);
     Library sdl(quit_sdl);
     if (sdl_init(sdl_init_everything) != 0) fatal("cannot start SDL: {}", get_error());
     return sdl;

@@ -44,7 +44,7 @@ std::vector<Vec> exits(std::span<const Point> sides, int bits) {
     std::vector<Vec> found;
     for (int bit = 0; bit < std::ssize(sides); ++bit)
         if (has_bit(bits, bit))
-            found.push_back(Vec{double(sides[bit].x), double(sides[bit].y)} * (tile_width / 4));
+            found.push_back(Vec{double(sides[bit].x), double(sides[bit].y)} * (tile_width / 4.0));
     return found;
 }
 

@@ -24,7 +24,7 @@ auto parsed(Read read, std::string_view text) {
 
 TEST(QuotedText, WritesEachEscapeInItsOneForm) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a \"b\" \\ '", R"("a \"b\" \\ '")"},
+        {R"(a "b" \ ')", R"("a \"b\" \\ '")"},
         {{"\0\x01\a\b\t\n\v\f\r\x1F\x7F", 11}, R"("\NUL\SOH\a\b\t\n\v\f\r\US\DEL")"},
         {"\x0EH\x0EI", R"("\SO\&H\SOI")"},
         {"\xE9"

@@ -104,6 +104,7 @@ TEST_F(Connections, AHealthyClientGetsTheLargestMapOnceButNotWithoutEnd) {
         order(anna, "tile\ntile\ntile");
     EXPECT_TRUE(is_free_slot(state.players[0]));
     output_of([&] { close_all_sockets(state); });
+    reader.wait();
 }
 
 TEST(BusyTime, CountsOnlyTheLastTenSeconds) {

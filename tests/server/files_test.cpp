@@ -124,7 +124,7 @@ TEST_F(Scenarios, AMapThatCannotBePlayedIsRefused) {
 TEST_F(Scenarios, TheProgramServesTheDefaultOneWithoutADisplayUntilItIsInterrupted) {
     write_file("Rome.bic", sample_rules());
     unsetenv("DISPLAY");
-    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGINT, SIG_IGN);
     const std::uint16_t port = spare_port();
     auto greeting = std::async(std::launch::async, [port] {
         Lines lines;

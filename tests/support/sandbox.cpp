@@ -33,6 +33,7 @@ ScratchFolder::~ScratchFolder() {
 RedirectedOutput::RedirectedOutput(const fs::path& file) : original_(dup(STDOUT_FILENO)) {
     std::fflush(stdout);
     const int target = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (target < 0) fatal("cannot write {}", file.native());
     dup2(target, STDOUT_FILENO);
     close(target);
 }

@@ -85,7 +85,7 @@ protected:
     }
 
     // A new turn changes the selection, so nothing is begun shortly before one.
-    void select(const Player& player, int unit) {
+    static void select(const Player& player, int unit) {
         constexpr Point late_in_the_turn{905 + 70, 30};
         player.desk.await_color(late_in_the_turn, color::teal, false);
         player.desk.select_unit(unit);

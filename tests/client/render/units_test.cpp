@@ -87,7 +87,7 @@ TEST_F(UnitLayer, PoorArtShowsWhatItCan) {
 TEST_F(UnitLayer, OnlyAFullFrameRebuildsTheMapAndOverlaysGoOnTopInTheOrderOfTheirKeys) {
     std::string order;
     for (const auto& [key, name] : {std::pair{20, 'a'}, {10, 'b'}, {20, 'c'}, {20, 'd'}})
-        add_overlay(state, key, [&order, name = name] { order += name; });
+        add_overlay(state, key, [&order, letter = name] { order += letter; });
     remove_overlay(state, 20);
     remove_overlay(state, 15);
 
