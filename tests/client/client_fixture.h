@@ -36,6 +36,7 @@ class ClientTest : public testing::Test, public BareClient {
 protected:
     ClientTest() {
         SDL_ShowCursor(SDL_DISABLE); // the dummy driver would paint it onto the screen
+        sdl_fill_rect(state.screen, nullptr, 0);
         state.map_surface = FFI_SDL::copy_surface(state.screen);
         state.print_message = [this](std::string_view text) { messages += text; };
         state.unit_art = {{.name = "none"}}; // has no file, so units are not drawn

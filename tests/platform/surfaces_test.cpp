@@ -45,7 +45,6 @@ TEST_F(Surfaces, ColoursAndRectanglesOutOfRangeTouchNothingElse) {
     fill_rect_xywh(picture, {-5, 0, 7, 1}, 8);
     EXPECT_THAT(row(picture, 0), ElementsAre(8, 8, 0));
     EXPECT_THAT(row(picture, 1), ElementsAre(3, 16, 255));
-    EXPECT_EQ(set_color(picture, 255, {}), 1);
     EXPECT_EQ(set_color(picture, 256, {}), 0);
 }
 

@@ -53,13 +53,8 @@ Desk::Desk(const std::string& name) : folder_(std::filesystem::absolute(name)) {
         return !display_.empty();
     });
     if (!started) fatal("Xvfb did not start: {}", x_server_->output());
-
-    // Xlib keeps two strings of the input context that SDL makes.
-    write_file(folder_ / "known.leaks", "leak:libX11.so\n");
-    const std::string leaks =
-        fmt::format("LSAN_OPTIONS=print_suppressions=0:suppressions='{}/known.leaks'", folder_.native());
     client_.emplace(
-        std::vector<std::string>{"env", display_, leaks, "SDL_VIDEODRIVER=x11", CLIENT_PROGRAM, "-", "1"},
+        std::vector<std::string>{"env", display_, "SDL_VIDEODRIVER=x11", CLIENT_PROGRAM, "-", "1"},
         folder_ / "client.log");
 }
 
@@ -70,12 +65,13 @@ void Desk::xdotool(const std::vector<std::string>& words) const {
     if (tool.exit_status() != 0) fatal("xdotool failed: {}", tool.output());
 }
 
+// Keys are held as long as a finger would: SDL over SDL 2 can miss a release that comes with its press.
 void Desk::press(const std::string& keys) const {
-    xdotool(split_lines("key " + keys, " "));
+    xdotool(split_lines("key --delay 150 " + keys, " "));
 }
 
 void Desk::type(const std::string& text) const {
-    xdotool({"type", text});
+    xdotool({"type", "--delay", "100", text});
 }
 
 void Desk::point_at(Point point) const {

@@ -107,6 +107,7 @@ TEST_F(Elements, APanelStaysOnTheScreenAndRunsOnlyAHighlightedEntryThatIsClicked
 
 TEST_F(Elements, AButtonLightsUpUnderThePointerAndOnlyItsIconCanBeClicked) {
     state.art_images[24] = display_format(create_indexed_surface({42, 21}));
+    fill_rect(state.art_images[24], {0, 0, 21, 21}, color::black);
     fill_rect(state.art_images[24], {21, 0, 21, 21}, color::teal);
     int clicks = 0;
     add_button(state, {100, 50}, "label", [&] { ++clicks; });
