@@ -53,9 +53,12 @@ Desk::Desk(const std::string& name) : folder_(std::filesystem::absolute(name)) {
         return !display_.empty();
     });
     if (!started) fatal("Xvfb did not start: {}", x_server_->output());
-    client_.emplace(
-        std::vector<std::string>{"env", display_, "SDL_VIDEODRIVER=x11", CLIENT_PROGRAM, "-", "1"},
-        folder_ / "client.log");
+
+    // SDL 2 would load an OpenGL driver, whose leaks have no name to overlook them by.
+    client_.emplace(std::vector<std::string>{"env", display_, "SDL_VIDEODRIVER=x11",
+                                             "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                             CLIENT_PROGRAM, "-", "1"},
+                    folder_ / "client.log");
 }
 
 void Desk::xdotool(const std::vector<std::string>& words) const {
