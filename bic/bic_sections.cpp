@@ -62,9 +62,13 @@ constexpr auto bic_section_table = std::to_array<Section>({
 
 constexpr std::array<std::string_view, 2> bic_heads = {"BICX", "BIC "};
 
+bool is_plain_bic_head(std::string_view head) {
+    return std::ranges::find(bic_heads, head) != bic_heads.end();
+}
+
 void expect_bic_head(ByteReader& input) {
     const std::string head = read_tag(input);
-    if (std::ranges::find(bic_heads, head) != bic_heads.end()) return;
+    if (is_plain_bic_head(head)) return;
     fatal("wanted [{},{}], found {}", quoted_text(bic_heads[0]), quoted_text(bic_heads[1]),
           quoted_text(head));
 }

@@ -107,6 +107,8 @@ constexpr auto sloc_line = record_line("SLOC",
     field("x", &Sloc::x),
     field("y", &Sloc::y));
 
+using Text = std::string_view;
+
 } // namespace
 
 std::string show_terrain(const Terrain& terrain)    { return terrain_line.show(terrain); }
@@ -133,15 +135,15 @@ Race race_parser(Parser& in)         { return race_line.parse(in); }
 Proto proto_parser(Parser& in)       { return proto_line.parse(in); }
 Player parse_player(Parser& in)      { return player_line.parse(in); }
 
-Terrain read_terrain(std::string_view text)   { return read_or_default("parser_terrain", terrain_parser, text); }
-Building read_building(std::string_view text) { return read_or_default("parser_building", building_parser, text); }
-Tech read_tech(std::string_view text)         { return read_or_default("parser_tech", tech_parser, text); }
-City read_city(std::string_view text)         { return read_or_default("parser_city", city_parser, text); }
-Unit read_unit(std::string_view text)         { return read_or_default("parser_unit", unit_parser, text); }
-Game read_game(std::string_view text)         { return read_or_default("parser_game", game_parser, text); }
-Leader read_leader(std::string_view text)     { return read_or_default("parser_leader", leader_parser, text); }
-Race read_race(std::string_view text)         { return read_or_default("parser_race", race_parser, text); }
-Proto read_proto(std::string_view text)       { return read_or_default("parser_proto", proto_parser, text); }
+Terrain read_terrain(Text text)   { return read_or_default("parser_terrain", terrain_parser, text); }
+Building read_building(Text text) { return read_or_default("parser_building", building_parser, text); }
+Tech read_tech(Text text)         { return read_or_default("parser_tech", tech_parser, text); }
+City read_city(Text text)         { return read_or_default("parser_city", city_parser, text); }
+Unit read_unit(Text text)         { return read_or_default("parser_unit", unit_parser, text); }
+Game read_game(Text text)         { return read_or_default("parser_game", game_parser, text); }
+Leader read_leader(Text text)     { return read_or_default("parser_leader", leader_parser, text); }
+Race read_race(Text text)         { return read_or_default("parser_race", race_parser, text); }
+Proto read_proto(Text text)       { return read_or_default("parser_proto", proto_parser, text); }
 // clang-format on
 
 std::string show_unit_list(std::span<const Unit> units) {

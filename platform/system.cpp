@@ -34,12 +34,19 @@ void choose_drivers(Display display) {
         setenv("SDL_VIDEODRIVER", "x11", unless_set);
 }
 
+// SDL turns SIGINT into a quit event unless it is being ignored, as in a script's background job. SDL keeps
+// these flags, so the signal also cuts short a connection attempt that hangs.
+void stop_ignoring_interrupts() {
+    struct sigaction by_default{};
+    by_default.sa_handler = SIG_DFL;
+    sigaction(SIGINT, &by_default, nullptr);
+}
+
 } // namespace
 
 Library start_sdl(Display display) {
     choose_drivers(display);
-    // SDL turns it into a quit event unless it is being ignored, as in a script's background job.
-    std::signal(SIGINT, SIG_DFL);
+    stop_ignoring_interrupts();
     Library sdl(quit_sdl);
     if (sdl_init(sdl_init_everything) != 0) fatal("cannot start SDL: {}", get_error());
     return sdl;

@@ -2,14 +2,13 @@
 
 #include "base/latin1.h"
 #include "data/rules.h"
-#include "server/combat.h"
 #include "server/connections.h"
+#include "server/world.h"
 
 namespace Vor_Server {
 
 using namespace Vor_Base;
 using namespace Vor_Data;
-using namespace Vor_Data_Server;
 
 namespace {
 
@@ -30,7 +29,7 @@ void build_city(ServerState& state, int slot, int unit_id, const std::string& na
 
     const City city{
         .id = next_id(state.cities), .x = founder->x, .y = founder->y, .name = name, .owner = slot};
-    store_first(state.cities, city);
+    state_update_city(state, city);
     broadcast(state, city_line(city));
     broadcast(state, need_redraw);
     build_road_at(state, position_of(city));
@@ -49,7 +48,7 @@ void build_proto(ServerState& state, int slot, int city_id, const std::string& p
 
     city->build_id = static_cast<int>(proto - state.protos.data());
     city->build_type = builds_unit;
-    store_first(state.cities, *city);
+    state_update_city(state, *city);
     send_line(state, slot, city_line(*city));
 }
 

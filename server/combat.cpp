@@ -6,12 +6,12 @@
 #include "base/trace.h"
 #include "data/record_lines.h"
 #include "server/connections.h"
+#include "server/world.h"
 
 namespace Vor_Server {
 
 using namespace Vor_Base;
 using namespace Vor_Data;
-using namespace Vor_Data_Server;
 
 namespace {
 
@@ -37,7 +37,7 @@ bool take_hit(ServerState& state, Unit& loser) {
         return true;
     }
     ++loser.hits;
-    store_first(state.units, loser);
+    state_update_unit(state, loser);
     broadcast(state, unit_line(loser));
     return false;
 }
@@ -55,11 +55,6 @@ void combat(ServerState& state, Unit attacker, Unit defender) {
         over = take_hit(state, loser);
         trace("combat_hit {:d}\n", over);
     }
-}
-
-void state_delete_unit(ServerState& state, int unit_id) {
-    remove_by_id(state.units, unit_id);
-    broadcast(state, fmt::format("delete_unit {}", unit_id));
 }
 
 } // namespace Vor_Server

@@ -8,7 +8,4 @@ namespace Vor_Server {
 // Fights round after round until one of the two is gone. The winner keeps the hits that it took.
 void combat(ServerState& state, Vor_Data::Unit attacker, Vor_Data::Unit defender);
 
-// Takes a unit out of the game and tells everybody.
-void state_delete_unit(ServerState& state, int unit_id);
-
 } // namespace Vor_Server

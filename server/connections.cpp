@@ -1,6 +1,7 @@
 #include "server/connections.h"
 
 #include "base/fatal.h"
+#include "base/tables.h"
 #include "base/trace.h"
 #include "data/protocol.h"
 

@@ -3,17 +3,18 @@
 #include <array>
 
 #include "base/trace.h"
+#include "data/grid.h"
 #include "data/rules.h"
 #include "server/connections.h"
 #include "server/turn.h"
 #include "server/visibility.h"
+#include "server/world.h"
 
 namespace Vor_Server {
 
 using namespace Vor_Base;
 using namespace Vor_Config;
 using namespace Vor_Data;
-using namespace Vor_Data_Server;
 
 namespace {
 

@@ -55,14 +55,32 @@ Listing list_cities(const ServerState& state) {
     return listing(state.cities, [&state](int index) { return city_line(state.cities[index]); });
 }
 
-// clang-format off
-Listing list_tiles(const ServerState& state)     { return indexed("tile", state.tiles, show_tile); }
-Listing list_protos(const ServerState& state)    { return indexed("proto", state.protos, show_proto); }
-Listing list_races(const ServerState& state)     { return indexed("race", state.races, show_race); }
-Listing list_terrains(const ServerState& state)  { return indexed("terrain", state.terrains, show_terrain); }
-Listing list_buildings(const ServerState& state) { return indexed("building", state.buildings, show_building); }
-Listing list_techs(const ServerState& state)     { return indexed("tech", state.techs, show_tech); }
-Listing list_players(const ServerState& state)   { return indexed("player", state.players, show_player); }
-// clang-format on
+Listing list_tiles(const ServerState& state) {
+    return indexed("tile", state.tiles, show_tile);
+}
+
+Listing list_protos(const ServerState& state) {
+    return indexed("proto", state.protos, show_proto);
+}
+
+Listing list_races(const ServerState& state) {
+    return indexed("race", state.races, show_race);
+}
+
+Listing list_terrains(const ServerState& state) {
+    return indexed("terrain", state.terrains, show_terrain);
+}
+
+Listing list_buildings(const ServerState& state) {
+    return indexed("building", state.buildings, show_building);
+}
+
+Listing list_techs(const ServerState& state) {
+    return indexed("tech", state.techs, show_tech);
+}
+
+Listing list_players(const ServerState& state) {
+    return indexed("player", state.players, show_player);
+}
 
 } // namespace Vor_Server

@@ -4,16 +4,17 @@
 
 #include <fmt/core.h>
 
+#include "data/grid.h"
 #include "data/rules.h"
 #include "server/combat.h"
 #include "server/connections.h"
 #include "server/visibility.h"
+#include "server/world.h"
 
 namespace Vor_Server {
 
 using namespace Vor_Base;
 using namespace Vor_Data;
-using namespace Vor_Data_Server;
 
 namespace {
 
@@ -66,7 +67,7 @@ void parse_move(ServerState& state, int slot, int unit_id, const std::string& di
     unit->moved = std::min(in_thirds(proto.movement), wrapping_add(unit->moved, step_cost(state, tile)));
     unit->x = target.x;
     unit->y = target.y;
-    store_first(state.units, *unit);
+    state_update_unit(state, *unit);
 
     attack_any_enemy(state, *unit);
     if (const Unit* survivor = find_by_id(state.units, unit_id)) announce_arrival(state, *survivor);

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "data/config.h"
-#include "data/grid.h"
-#include "data/record_lists.h"
 #include "data/records.h"
 #include "platform/net.h"
 #include "server/busy_time.h"
@@ -64,36 +62,6 @@ struct ServerState {
 
     Vor_Base::Size map_size() const { return {w, h}; }
 };
-
-// A scenario is only taken if it has a tile for every position, so this is always an index of `tiles`.
-inline int tile_index(const ServerState& state, Vor_Base::Point position) {
-    return Vor_Data::wrap_tile_index(state.map_size(), position);
-}
-
-// A type that the rules do not have can neither move nor fight.
-inline const Vor_Data::Proto& proto_of(const ServerState& state, const Vor_Data::Unit& unit) {
-    return Vor_Base::entry_or(state.protos, unit.proto, Vor_Data::default_proto);
-}
-
-// A copy of the unit or city with this id, if it belongs to the player.
-template <class Record>
-std::optional<Record> owned_by(int slot, const std::vector<Record>& records, int id) {
-    const Record* record = Vor_Data::find_by_id(records, id);
-    if (!record || record->owner != slot) return std::nullopt;
-    return *record;
-}
-
-// A fresh unit can carry one hit.
-inline Vor_Data::Unit state_add_unit(ServerState& state, int owner, int proto, Vor_Base::Point position) {
-    const Vor_Data::Unit unit{.id = Vor_Data::next_id(state.units),
-                              .owner = owner,
-                              .proto = proto,
-                              .x = position.x,
-                              .y = position.y,
-                              .rank = 1};
-    Vor_Data::store_first(state.units, unit);
-    return unit;
-}
 
 } // namespace Vor_Data_Server
 

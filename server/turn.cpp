@@ -4,13 +4,13 @@
 
 #include "data/rules.h"
 #include "server/connections.h"
+#include "server/world.h"
 
 namespace Vor_Server {
 
 using namespace Vor_Base;
 using namespace Vor_Config;
 using namespace Vor_Data;
-using namespace Vor_Data_Server;
 
 namespace {
 
@@ -25,7 +25,7 @@ void city_production(ServerState& state, City city) {
         city.shield = wrapping_sub(city.shield, in_shields(proto->shield_cost));
         state_add_unit(state, city.owner, city.build_id, position_of(city));
     }
-    store_first(state.cities, std::move(city));
+    state_update_city(state, city);
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 #include <array>
 
 #include "base/fatal.h"
+#include "data/grid.h"
 #include "server/connections.h"
+#include "server/world.h"
 
 namespace Vor_Server {
 
 using namespace Vor_Base;
 using namespace Vor_Data;
-using namespace Vor_Data_Server;
 
 namespace {
 

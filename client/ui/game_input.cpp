@@ -54,9 +54,12 @@ struct MoveKey {
 
 // clang-format off
 constexpr auto move_keys = std::to_array<MoveKey>({
-    {sdlk_kp7, "nw"}, {sdlk_kp8, "n"}, {sdlk_kp9, "ne"},                      {sdlk_up, "n"},
-    {sdlk_kp4, "w"},                   {sdlk_kp6, "e"},    {sdlk_left, "w"},                    {sdlk_right, "e"},
-    {sdlk_kp1, "sw"}, {sdlk_kp2, "s"}, {sdlk_kp3, "se"},                      {sdlk_down, "s"},
+    {sdlk_kp7, "nw"}, {sdlk_kp8, "n"},  {sdlk_kp9, "ne"},
+    {sdlk_kp4, "w"},                    {sdlk_kp6, "e"},
+    {sdlk_kp1, "sw"}, {sdlk_kp2, "s"},  {sdlk_kp3, "se"},
+
+                      {sdlk_up, "n"},
+    {sdlk_left, "w"}, {sdlk_down, "s"}, {sdlk_right, "e"},
 });
 // clang-format on
 

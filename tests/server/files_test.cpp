@@ -35,7 +35,7 @@ TEST_F(SaveFiles, HoldTheWholeGameAndReplaceAnEarlierSave) {
     EXPECT_THAT(runs, ElementsAre(Pair("game", 1), Pair("t", 50), Pair("proto", 7), Pair("race", 1),
                                   Pair("building", 1), Pair("player", 8), Pair("terrain", 12),
                                   Pair("tech", 1), Pair("unit", 1), Pair("city", 1)));
-    EXPECT_THAT(anna.lines(), IsEmpty());
+    EXPECT_THAT(anna.heard(), IsEmpty());
     EXPECT_THAT(split_lines(order(anna, R"(load "one")")),
                 ElementsAre("loading one ... done.", StartsWith("nothing was restored")));
 }

@@ -22,42 +22,42 @@ TEST_F(Requests, EachKindIsAnsweredToTheAskerAlone) {
     };
     for (const auto& [request, count, last] : cases) {
         order(anna, request);
-        const Lines lines = anna.lines();
+        const Lines lines = anna.heard();
         ASSERT_THAT(lines, SizeIs(count + 1)) << request;
         EXPECT_THAT(lines[count - 1], StartsWith(last));
         EXPECT_EQ(lines[count], "request_end");
     }
     order(anna, "city ?");
-    EXPECT_THAT(anna.lines(), ElementsAre("request_end"));
-    EXPECT_THAT(bert.lines(), IsEmpty());
+    EXPECT_THAT(anna.heard(), ElementsAre("request_end"));
+    EXPECT_THAT(bert.heard(), IsEmpty());
 }
 
 TEST_F(Requests, TheMapComesAHundredTilesEachTickAndStartsOverWhenAskedAgain) {
     make_small_world(state, {50, 10});
     order(anna, "tile_packed ?");
-    EXPECT_THAT(anna.lines(), SizeIs(100));
+    EXPECT_THAT(anna.heard(), SizeIs(100));
 
     order(anna, "tile_packed ?");
-    EXPECT_EQ(anna.lines().at(0), "t 0000 00000000002200000000000000000000");
+    EXPECT_EQ(anna.heard().at(0), "t 0000 00000000002200000000000000000000");
     tick();
-    EXPECT_THAT(anna.lines().at(99), StartsWith("t 00c7 "));
+    EXPECT_THAT(anna.heard().at(99), StartsWith("t 00c7 "));
     tick();
-    const Lines last = anna.lines();
+    const Lines last = anna.heard();
     ASSERT_THAT(last, SizeIs(51));
     EXPECT_EQ(last.back(), "request_end");
     tick();
-    EXPECT_THAT(anna.lines(), IsEmpty());
+    EXPECT_THAT(anna.heard(), IsEmpty());
 }
 
 using Lobby = TwoPlayers;
 
 TEST_F(Lobby, NamesRacesAndChatReachEverybody) {
     order(bert, "say hi\nusername\"B\\\"\\233\"\nuserrace -5\nturn\nsay   two  words \nsay");
-    const Lines lines = anna.lines();
+    const Lines lines = anna.heard();
     EXPECT_THAT(lines,
                 ElementsAre("say unknow > hi", R"(player 1 player id=1 name="B\"\233" race=0 capitale=-1)",
                             HasSubstr(" race=-5 "), "say B\"\xE9 > two  words ", "say B\"\xE9 > "));
-    EXPECT_EQ(bert.lines(), lines);
+    EXPECT_EQ(bert.heard(), lines);
 }
 
 TEST_F(Lobby, ANameCannotSmuggleALineIn) {

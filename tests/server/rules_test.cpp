@@ -10,8 +10,8 @@ using namespace Vor_Data;
 using namespace Vor_Test;
 
 // Without the tile lines, of which every step sends nine.
-Lines news(Peer& peer) {
-    Lines lines = peer.lines();
+Lines news(Guest& peer) {
+    Lines lines = peer.heard();
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("t "); });
     return lines;
 }
@@ -21,10 +21,10 @@ using Start = TwoPlayers;
 TEST_F(Start, OnlyTheMasterStartsAndOnlyOnce) {
     EXPECT_EQ(order(bert, "start !"), "");
     for (int ticks = 0; ticks < 10; ++ticks) tick();
-    EXPECT_THAT(bert.lines(), IsEmpty());
+    EXPECT_THAT(bert.heard(), IsEmpty());
 
     EXPECT_EQ(order(anna, "start !"), "start game !\n");
-    const Lines lines = bert.lines();
+    const Lines lines = bert.heard();
     ASSERT_THAT(lines, SizeIs(3 + 3 * 9 + 1));
     EXPECT_EQ(lines[0], "unit unit id=4 owner=1 proto=0 x=6 y=2 moved=0 rank=1 hits=0");
     EXPECT_THAT(lines[1], StartsWith("unit unit id=5 owner=1 proto=1 "));
@@ -40,7 +40,7 @@ TEST_F(Start, APlayerWithoutAStartLocationStartsOnLand) {
     for (Tile& tile : state.tiles) tile.terrain = 0x99;
     tile_at({7, 5}).terrain = 0x22;
     EXPECT_THAT(order(anna, "start !"), HasSubstr("no start location for player 1 : starting at (7,5)\n"));
-    EXPECT_THAT(bert.lines().at(0), HasSubstr(" x=7 y=5 "));
+    EXPECT_THAT(bert.heard().at(0), HasSubstr(" x=7 y=5 "));
 }
 
 using Movement = TwoPlayers;
@@ -48,9 +48,9 @@ using Movement = TwoPlayers;
 TEST_F(Movement, AStepIsToldToAllAndRevealsTheWrappedTilesToItsOwner) {
     place(0, fighter_proto, {1, 1});
     order(anna, R"(move 1 "nw")");
-    EXPECT_THAT(bert.lines(), ElementsAre("movement 1 0 0"));
+    EXPECT_THAT(bert.heard(), ElementsAre("movement 1 0 0"));
 
-    Lines lines = anna.lines();
+    Lines lines = anna.heard();
     EXPECT_EQ(lines.at(1), "unit unit id=1 owner=0 proto=6 x=0 y=0 moved=3 rank=1 hits=0");
     for (std::string& line : lines) line.resize(6);
     EXPECT_THAT(lines, ElementsAre(_, _, "t 0000", "t 0028", "t 002d", "t 0001", "t 0005", "t 000a", "t 0009",
@@ -85,7 +85,7 @@ TEST_F(Movement, StepsAgainstTheRulesChangeNothing) {
         expect_refused(line);
 
     order(anna, "move 2 \"e\"\nmove 3 \"e\"");
-    EXPECT_THAT(bert.lines(), ElementsAre("movement 2 4 2", "movement 3 4 2"));
+    EXPECT_THAT(bert.heard(), ElementsAre("movement 2 4 2", "movement 3 4 2"));
     forget_lines();
     expect_refused(R"(move 3 "w")");
 }
@@ -97,7 +97,7 @@ TEST_F(Combat, ADefencelessUnitFallsInTwoRoundsEvenAcrossTheMapsEdge) {
     place(1, 0, {8, 2});
     place(0, fighter_proto, {0, 2});
     const std::string console = order(anna, R"(move 3 "w")");
-    EXPECT_THAT(bert.lines(),
+    EXPECT_THAT(bert.heard(),
                 ElementsAre("combat 3 2", "unit unit id=2 owner=1 proto=0 x=8 y=2 moved=0 rank=1 hits=1",
                             "delete_unit 2", "movement 3 -2 2"));
     EXPECT_THAT(split_lines(console),
@@ -138,7 +138,7 @@ TEST_F(BuildOrders, AUnitBecomesACityOnARoad) {
     state.cities = {{.id = 5, .owner = 1}};
     place(0, 0, {2, 2});
     order(anna, R"(build_city 1 "Ham")");
-    EXPECT_THAT(bert.lines(),
+    EXPECT_THAT(bert.heard(),
                 ElementsAre(R"(city city id=6 name="Ham" x=2 y=2 owner=0 shield=0 food=0 build_id=0 )"
                             "build_type=2 building=[]",
                             "need_redraw", "t 000b 00000000012200000000000000000000", "need_redraw",
@@ -154,8 +154,8 @@ TEST_F(BuildOrders, RoadsAndProductionAreOnlyForTheOwner) {
         expect_refused(line);
 
     order(bert, "build_road1\nbuild_proto 1\"Ship\"");
-    EXPECT_THAT(anna.lines(), ElementsAre(StartsWith("t 000b 0000000001"), "need_redraw"));
-    EXPECT_THAT(bert.lines(), ElementsAre(_, _, HasSubstr("shield=7 food=0 build_id=2 build_type=2")));
+    EXPECT_THAT(anna.heard(), ElementsAre(StartsWith("t 000b 0000000001"), "need_redraw"));
+    EXPECT_THAT(bert.heard(), ElementsAre(_, _, HasSubstr("shield=7 food=0 build_id=2 build_type=2")));
 }
 
 using Turns = TwoPlayers;
@@ -171,13 +171,13 @@ TEST_F(Turns, TheClockAloneEndsATurnAndCitiesThenProduce) {
     order(anna, "turn");
     order(bert, "turn");
     for (int ticks = 2; ticks < 299; ++ticks) tick();
-    const Lines countdown = anna.lines();
+    const Lines countdown = anna.heard();
     ASSERT_THAT(countdown, SizeIs(29));
     EXPECT_EQ(countdown.front(), "countdown 29000");
     EXPECT_EQ(countdown.back(), "countdown 1000");
 
     tick();
-    EXPECT_THAT(anna.lines(),
+    EXPECT_THAT(anna.heard(),
                 ElementsAre("unit unit id=10 owner=1 proto=0 x=4 y=6 moved=0 rank=1 hits=0",
                             ContainsRegex("id=9 .* moved=0"), ContainsRegex("id=4 .* shield=55"),
                             ContainsRegex("id=3 .* shield=55"), ContainsRegex("id=2 .* shield=19"),

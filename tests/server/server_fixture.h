@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "data/record_lines.h"
+#include "server/world.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/served_game.h"
 
@@ -14,28 +15,30 @@ protected:
     TwoPlayers() { forget_lines(); }
 
     void forget_lines() {
-        anna.lines();
-        bert.lines();
+        anna.heard();
+        bert.heard();
     }
 
     int place(int owner, int proto, Vor_Base::Point position) {
-        return Vor_Data_Server::state_add_unit(state, owner, proto, position).id;
+        return Vor_Server::state_add_unit(state, owner, proto, position).id;
     }
 
-    Vor_Data::Tile& tile_at(Vor_Base::Point position) { return state.tiles[tile_index(state, position)]; }
+    Vor_Data::Tile& tile_at(Vor_Base::Point position) {
+        return state.tiles[Vor_Server::tile_index(state, position)];
+    }
 
     // An order that must change nothing and send nothing.
     void expect_refused(std::string_view line) {
         const std::string before = Vor_Data::show_unit_list(state.units);
         order(anna, line);
         EXPECT_EQ(Vor_Data::show_unit_list(state.units), before) << line;
-        EXPECT_THAT(anna.lines(), testing::IsEmpty()) << line;
-        EXPECT_THAT(bert.lines(), testing::IsEmpty()) << line;
+        EXPECT_THAT(anna.heard(), testing::IsEmpty()) << line;
+        EXPECT_THAT(bert.heard(), testing::IsEmpty()) << line;
     }
 
     ScratchFolder folder;
-    Peer anna = join();
-    Peer bert = join();
+    Guest anna = join();
+    Guest bert = join();
 };
 
 } // namespace Vor_Test

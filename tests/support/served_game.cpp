@@ -1,5 +1,6 @@
 #include "tests/support/served_game.h"
 
+#include "base/tables.h"
 #include "data/rules.h"
 #include "server/connections.h"
 #include "server/server_main.h"
@@ -11,12 +12,6 @@ namespace Vor_Test {
 using namespace Vor_Base;
 using namespace Vor_Data;
 using namespace Vor_Data_Server;
-
-namespace {
-
-constexpr int arrival_timeout_ms = 5000;
-
-} // namespace
 
 void make_small_world(ServerState& state, Size size) {
     state.w = size.w;
@@ -37,6 +32,13 @@ void make_small_world(ServerState& state, Size size) {
         .name = "Fighter", .defense = 2, .attack = 3, .movement = 2, .shield_cost = 1};
 }
 
+Lines Guest::heard() {
+    Vor_Net::tcp_send_string(seat(), "that is all\r\n");
+    Lines all = lines_until("that is all");
+    all.pop_back();
+    return all;
+}
+
 // Another process can take a spare port before the server does.
 ServedGame::ServedGame() {
     make_small_world(state);
@@ -46,20 +48,30 @@ ServedGame::ServedGame() {
     });
 }
 
-Peer ServedGame::join() {
-    Peer peer = Peer::connect_to(port);
-    Vor_Net::check_sockets(state.socket_set, arrival_timeout_ms);
-    tick();
-    return peer;
+Guest ServedGame::join() {
+    static const Vor_Net::Socket no_seat;
+    const ServerPlayer* slot = find_first(state.players, is_free_slot);
+    Guest guest(Peer::connect_to(port), slot ? slot->socket : no_seat);
+    tick_when_ready(state.server_socket);
+    return guest;
 }
 
 std::string ServedGame::tick() {
     return output_of([&] { Vor_ServerMain::on_timer_event(state); });
 }
 
-std::string ServedGame::order(const Peer& from, std::string_view line) {
+std::string ServedGame::tick_for(const Guest& guest) {
+    return tick_when_ready(guest.seat());
+}
+
+std::string ServedGame::order(const Guest& from, std::string_view line) {
     from.send(Vor_Test::join({line, "\r\n"}));
-    Vor_Net::check_sockets(state.socket_set, arrival_timeout_ms);
+    return tick_for(from);
+}
+
+std::string ServedGame::tick_when_ready(const Vor_Net::Socket& socket) {
+    eventually(
+        [&] { return Vor_Net::check_sockets(state.socket_set, 0) > 0 && Vor_Net::socket_ready(socket); });
     return tick();
 }
 

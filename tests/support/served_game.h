@@ -20,6 +20,20 @@ constexpr int fighter_proto = 6;
 // (2, 2) and slot 1 at (6, 2).
 void make_small_world(Vor_Data_Server::ServerState& state, Vor_Base::Size size = {10, 10});
 
+// A client of a served game.
+class Guest : public Peer {
+public:
+    Guest(Peer peer, const Vor_Net::Socket& seat) : Peer(std::move(peer)), seat_(&seat) {}
+
+    // All that the server has sent since the last call, however long it takes to arrive.
+    Lines heard();
+
+    const Vor_Net::Socket& seat() const { return *seat_; }
+
+private:
+    const Vor_Net::Socket* seat_; // the server's end
+};
+
 class ServedGame {
     FFI_SDL::Library net_ = Vor_Net::start_net();
 
@@ -27,16 +41,22 @@ public:
     ServedGame();
 
     // Connects, and lets the server accept.
-    Peer join();
+    Guest join();
 
     // One tick. Gives what the server wrote to its console.
     std::string tick();
 
+    // The same, once what the guest has sent, or its leaving, has arrived.
+    std::string tick_for(const Guest& guest);
+
     // Sends a line and turns the tick that reads it.
-    std::string order(const Peer& from, std::string_view line);
+    std::string order(const Guest& from, std::string_view line);
 
     Vor_Data_Server::ServerState state;
     std::uint16_t port = 0;
+
+private:
+    std::string tick_when_ready(const Vor_Net::Socket& socket);
 };
 
 } // namespace Vor_Test

@@ -67,11 +67,11 @@ TEST_F(Joining, TheMasterGoesFromTheBannerIntoTheGame) {
 }
 
 TEST_F(Joining, ALatecomerHearsTheGameGoOnAndEntersItWithTheUnitsOfHisSlot) {
-    Peer master = game.join();
-    Peer leaver = game.join();
+    Guest master = game.join();
+    Guest leaver = game.join();
     game.order(master, "start !");
     leaver.close();
-    game.tick();
+    game.tick_for(leaver);
     add_handler(state, -1, on_each_tick([&] {
                     game.state.clock = 0;
                     master.send("move 3 \"*\"\r\nbuild_road 2\r\n");
