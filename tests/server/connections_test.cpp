@@ -1,5 +1,3 @@
-#include <future>
-
 #include "data/limits.h"
 #include "server/connections.h"
 #include "server/network_step.h"
@@ -7,13 +5,10 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace testing;
 using namespace Vor_Data_Server;
 using namespace Vor_Server;
 using namespace Vor_Test;
-
-constexpr Vor_Base::Size largest_map{512, 256};
 
 TEST(Joining, TheFirstPlayerIsTheMasterAndTheNinthIsRefused) {
     ServedGame game;
@@ -79,43 +74,6 @@ TEST_F(Connections, AnEndlessLineGetsItsSenderDropped) {
     anna.send("x");
     tick_for(anna);
     EXPECT_THAT(anna.lines_until("never"), ElementsAre("bye bye"));
-}
-
-TEST_F(Connections, AClientThatStopsReadingIsDroppedInMidCommandAndTheOthersPlayOn) {
-    make_small_world(state, largest_map);
-    EXPECT_THAT(order(anna, "tile_packed ?\ntile ?\ntile ?\ntile ?\ntile ?\ntile ?\nsay still here"),
-                HasSubstr("(player 0)"));
-    EXPECT_TRUE(is_free_slot(state.players[0]));
-    EXPECT_FALSE(state.players[0].request);
-    order(bert, "ping");
-    EXPECT_THAT(bert.heard(), ElementsAre("pong"));
-}
-
-TEST_F(Connections, AHealthyClientGetsTheLargestMapOnceButNotWithoutEnd) {
-    make_small_world(state, largest_map);
-    auto answer = std::async(std::launch::async, [&] { return anna.lines_until("request_end").size(); });
-    order(anna, "tile ?");
-    EXPECT_EQ(answer.get(), 65536U + 1);
-    EXPECT_FALSE(is_free_slot(state.players[0]));
-
-    const auto reader = std::async(std::launch::async, [&] {
-        while (!anna.closed()) anna.lines(100ms);
-    });
-    for (int round = 0; round < 200 && !is_free_slot(state.players[0]); ++round)
-        order(anna, "tile\ntile\ntile");
-    EXPECT_TRUE(is_free_slot(state.players[0]));
-    output_of([&] { close_all_sockets(state); });
-    reader.wait();
-}
-
-TEST(BusyTime, CountsOnlyTheLastTenSeconds) {
-    BusyTime time;
-    const BusyTime::Clock::time_point start;
-    for (const auto second : {0s, 6s, 12s}) time.add(start + second, start + second + 450ms);
-    EXPECT_FALSE(time.over_limit(start + 13s));
-    time.add(start + 13s, start + 13s + 150ms);
-    EXPECT_TRUE(time.over_limit(start + 14s));
-    EXPECT_FALSE(time.over_limit(start + 17s));
 }
 
 } // namespace

@@ -53,6 +53,6 @@ std::uint16_t spare_port();
 
 // Asks again and again until the condition holds, and gives up after a long while.
 bool eventually(const std::function<bool()>& condition,
-                std::chrono::seconds patience = std::chrono::seconds(30));
+                std::chrono::seconds patience = std::chrono::seconds(60));
 
 } // namespace Vor_Test

@@ -16,7 +16,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace testing;
 using namespace Vor_Base;
 using namespace Vor_Config;
@@ -177,7 +176,7 @@ TEST_F(WholeGame, TwoPlayersPlayATurnAndLeave) {
     }
     for (Player* player : {&anna, &bert}) {
         EXPECT_TRUE(
-            eventually([&] { return Value(player->desk.status_line(), ContainsRegex("turn [1-9]")); }, 60s));
+            eventually([&] { return Value(player->desk.status_line(), ContainsRegex("turn [1-9]")); }));
         expect_known("city", fmt::format("owner={} shield=5 ", player->slot));
     }
 
