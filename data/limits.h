@@ -27,6 +27,7 @@ constexpr std::size_t max_unit_types_seen = 1024;
 
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;
+constexpr int max_picture_side = 4096;
 constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together

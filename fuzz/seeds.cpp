@@ -1,6 +1,7 @@
 // Writes a few well-formed inputs for each target to start from.
 #include "base/fatal.h"
 #include "data/record_lines.h"
+#include "starter/image_files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/flic_files.h"
 #include "tests/support/game_files.h"
@@ -50,6 +51,8 @@ void write_seeds(const Vor_Base::Arguments& arguments) {
     write_file(corpus / "game_file/packed", implode(sample_rules()));
     write_file(corpus / "game_file/saved", sample_saved_game(2, 2));
     write_file(corpus / "imploded/rules", implode(sample_rules()));
+    write_file(corpus / "pictures/pcx", Vor_Starter::pcx_file({.size = {4, 2}}));
+    write_file(corpus / "pictures/png", Vor_Starter::png_file({.size = {4, 2}}));
     write_file(corpus / "server_commands/all", commands);
     write_file(corpus / "unit_ini/plain", unit_ini(100, R"(..\a\a.ini)"));
 }

@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "base/installation.h"
 #include "base/trace.h"
+#include "client/render/picture_check.h"
 #include "data/art_layout.h"
 #include "platform/constants.h"
 #include "platform/pixels.h"
@@ -14,9 +15,13 @@ using namespace FFI_SDL;
 using namespace Vor_Base;
 using namespace Vor_Config;
 
+Surface read_picture(std::string_view path) {
+    return is_installed_file(path) && is_sound_picture(path) ? img_load(installation_path(path)) : nullptr;
+}
+
 Surface load_image(std::string_view path) {
     trace("loading image {}\n", path);
-    Surface image = is_installed_file(path) ? img_load(installation_path(path)) : nullptr;
+    Surface image = read_picture(path);
     if (!image) fatal("file not found !");
     return image;
 }

@@ -1,4 +1,4 @@
-// Loading the installation's pictures. One that cannot be loaded is a fatal error.
+// Loading the installation's pictures.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,10 @@
 
 namespace Vor_Render {
 
+// No surface for a file that is missing, damaged, or neither PCX nor PNG.
+FFI_SDL::Surface read_picture(std::string_view path);
+
+// The rest trace the file's name, and end in a fatal error instead.
 FFI_SDL::Surface load_image(std::string_view path);
 
 // Palette entries 254 and 255 become transparent. A picture without a palette stays opaque.

@@ -20,20 +20,15 @@ namespace {
 
 constexpr int font_size = 14;
 
-std::string existing_font_file(std::string_view file) {
-    if (!is_installed_file(file)) fatal("cannot load the font {}: there is no such file", file);
-    return installation_path(file);
-}
-
 } // namespace
 
 void load_fonts(ClientState& state) {
-    state.font = open_font(existing_font_file(font_file), font_size);
-    if (!state.font) fatal("cannot load the font {}: {}", font_file, get_error());
+    if (is_installed_file(font_file)) state.font = open_font(installation_path(font_file), font_size);
+    if (!state.font) fatal("the font {} is missing or damaged", font_file);
 
     trace("loading {}\n", console_font_file);
-    state.console_font = img_load(existing_font_file(console_font_file));
-    if (!state.console_font) fatal("cannot load the font {}: {}", console_font_file, get_error());
+    state.console_font = read_picture(console_font_file);
+    if (!state.console_font) fatal("the font {} is missing or damaged", console_font_file);
     prepare_glyph_strip(state.console_font);
 }
 

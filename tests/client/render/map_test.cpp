@@ -11,6 +11,7 @@
 #include "platform/pixels.h"
 #include "platform/surfaces.h"
 #include "starter/image_files.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -175,11 +176,23 @@ TEST_F(Images, OnlyAPictureWithAPaletteIsKeyedOrBecomesAShadow) {
                              pixel_at(state.screen, {2, 0})}),
                 ElementsAre(200 << 16, 0, 0));
 
-    fill_rect(state.screen, {0, 0, 9, 9}, {0, 254, 255});
-    SDL_SaveBMP(state.screen.get(), "true.pcx");
+    const std::string three_planes = record(128, {{0, "\x0A\x05\x01\x08"}, {8, u16(1)}, {65, bytes({3, 2})}});
+    write_file("true.pcx", three_planes + bytes({0xC2, 0, 0xC2, 254, 0xC2, 255}));
     blit_surface(load_image_keyed("true.pcx"), state.map_surface, {});
     EXPECT_EQ(color_at(state.map_surface, {0, 0}), (Rgb{0, 254, 255}));
     EXPECT_FALSE(load_shadow_image("true.pcx"));
+}
+
+TEST_F(Images, AHeaderThatClaimsAnImpossibleSizeIsRefusedLikeAMissingFile) {
+    const Vor_Starter::Picture picture{.size = {4, 1}};
+    for (const std::string& file :
+         {pcx_file(picture).replace(8, 4, u16(-41) + u16(-23)), pcx_file(picture).replace(6, 2, u16(9)),
+          pcx_file(picture).replace(8, 4, u16(16000) + u16(32000)), pcx_file(picture).replace(66, 2, u16(-2)),
+          pcx_file(picture).replace(4, 2, u16(-256)), Vor_Starter::png_file({.size = {2, 5000}}),
+          png_file(picture).replace(33, 8, "\x7F\xFF\xFF\xFFjunk")}) {
+        write_file("a.pcx", file);
+        EXPECT_FALSE(read_picture("a.pcx"));
+    }
 
     EXPECT_EQ(output_of([] { EXPECT_EQ(error_of([] { load_image(R"(art\b.pcx)"); }), "file not found !"); }),
               "loading image art\\b.pcx\n");

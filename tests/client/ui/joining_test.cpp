@@ -111,10 +111,10 @@ TEST(ClientStart, EachFailureSaysWhatFailed) {
     };
 
     EXPECT_THAT(start("1x"), StartsWith("cannot read the mode \"1x\""));
-    EXPECT_THAT(start("1"), StartsWith("cannot load the font LSANS.TTF"));
+    EXPECT_THAT(start("1"), "the font LSANS.TTF is missing or damaged");
     write_file("lsans.ttf", Vor_Starter::text_font());
     write_file("ConsoleFont.png", "no picture");
-    EXPECT_THAT(start("-1"), StartsWith("cannot load the font ConsoleFont.png"));
+    EXPECT_THAT(start("-1"), "the font ConsoleFont.png is missing or damaged");
     write_file("ConsoleFont.png", png_file(Vor_Starter::console_font()));
     EXPECT_EQ(start("2"), "file not found !");
 }
