@@ -32,7 +32,7 @@ constexpr std::string_view title_file = R"(art\title.pcx)";
 constexpr std::string_view fog_file = R"(art\Terrain\FogOfWar.pcx)";
 constexpr std::string_view cursor_file = R"(art\Animations\Cursor\Cursor.flc)";
 constexpr std::string_view unit_folder = R"(art\units)";
-constexpr std::string_view expansion_unit_folder = R"(CIV3PTW\Art\Units)";
+constexpr std::string_view second_unit_folder = R"(CIV3PTW\Art\Units)";
 
 struct ArtFile {
     int index;

@@ -9,15 +9,15 @@ std::vector<UnitType> unit_types() {
     // clang-format off
     return {
         //                        cost  attack  defense  moves
-        {"Settler",  look::settler,  2,      0,       1,     4},
-        {"Worker",   look::worker,   1,      0,       1,     6},
-        {"Scout",    look::scout,    1,      1,       1,    10},
-        {"Archer",   look::archer,   1,      4,       1,     4},
-        {"Rider",    look::rider,    2,      5,       3,     8},
-        {"Longship", look::longship, 2,      4,       3,    12, sea_class},
-        {"Spearman", look::spearman, 1,      2,       3,     5},
-        {"Guard",    look::guard,    2,      2,       7,     3},
-        {"Catapult", look::catapult, 3,     12,       1,     3},
+        {"Wagoner",  look::wagoner,  2,      0,       1,     4},
+        {"Paver",    look::paver,    1,      0,       1,     6},
+        {"Lookout",  look::lookout,  1,      1,       1,    10},
+        {"Fletcher", look::fletcher, 1,      4,       1,     4},
+        {"Outrider", look::outrider, 2,      5,       3,     8},
+        {"Skiff",    look::skiff,    2,      4,       3,    12, sea_class},
+        {"Watchman", look::watchman, 1,      2,       3,     5},
+        {"Bulwark",  look::bulwark,  2,      2,       7,     3},
+        {"Hurler",   look::hurler,   3,     12,       1,     3},
     };
     // clang-format on
 }
@@ -39,10 +39,10 @@ std::vector<People> peoples() {
 // A name, the cost of a step, and the yield of food, shields and commerce.
 std::vector<Terrain> terrains() {
     return {
-        {"Desert", 1, 0, 1, 0},    {"Plains", 1, 1, 1, 0},      {"Grassland", 1, 2, 0, 0},
+        {"Dunes", 1, 0, 1, 0},     {"Heath", 1, 1, 1, 0},       {"Grassland", 1, 2, 0, 0},
         {"Tundra", 1, 1, 0, 0},    {"Flood Plain", 1, 3, 0, 0}, {"Hills", 2, 1, 1, 0},
-        {"Mountains", 3, 0, 1, 0}, {"Forest", 2, 1, 2, 0},      {"Marsh", 2, 1, 0, 0},
-        {"Coast", 1, 1, 0, 2},     {"Sea", 1, 1, 0, 1},         {"Ocean", 1, 0, 0, 0},
+        {"Mountains", 3, 0, 1, 0}, {"Forest", 2, 1, 2, 0},      {"Fen", 2, 1, 0, 0},
+        {"Shallows", 1, 1, 0, 2},  {"Sound", 1, 1, 0, 1},       {"Deeps", 1, 0, 0, 0},
     };
 }
 

@@ -164,7 +164,7 @@ Canvas title() {
     draw_sky(canvas, dice);
     draw_sea(canvas, dice);
     draw_island(canvas);
-    draw_unit(canvas, look::longship, {.at = ship, .size = 2.3, .livery = color::brick}, 0.25);
+    draw_unit(canvas, look::skiff, {.at = ship, .size = 2.3, .livery = color::brick}, 0.25);
     canvas.draw(wake, {.at = ship});
     draw_name(canvas);
     return canvas;

@@ -1,4 +1,4 @@
-// The title picture: a longship makes for the island at dusk.
+// The title picture: a skiff makes for the island at dusk.
 #pragma once
 
 #include "starter/canvas.h"

@@ -153,15 +153,15 @@ constexpr auto hull = std::to_array<Shape>({
 } // namespace
 
 namespace look {
-constexpr Look settler{wagon, wheels, pennant, {-2, -43}, 0.12};
-constexpr Look worker{person, straw_hat, pickaxe, hand, 0.18};
-constexpr Look scout{person, hood, spyglass, {10, -40}, 0.1};
-constexpr Look archer{person, feathered_cap, bow, hand};
-constexpr Look rider{horse, horseman, lance, {4, -35}};
-constexpr Look longship{sail, {}, hull, {}, 0.04, true};
-constexpr Look spearman{person, cap_and_buckler, spear, hand};
-constexpr Look guard{person, helm_and_shield, sword, hand, 0.1};
-constexpr Look catapult{carriage, wheels, throwing_arm, {1, -16}, 0.1};
+constexpr Look wagoner{wagon, wheels, pennant, {-2, -43}, 0.12};
+constexpr Look paver{person, straw_hat, pickaxe, hand, 0.18};
+constexpr Look lookout{person, hood, spyglass, {10, -40}, 0.1};
+constexpr Look fletcher{person, feathered_cap, bow, hand};
+constexpr Look outrider{horse, horseman, lance, {4, -35}};
+constexpr Look skiff{sail, {}, hull, {}, 0.04, true};
+constexpr Look watchman{person, cap_and_buckler, spear, hand};
+constexpr Look bulwark{person, helm_and_shield, sword, hand, 0.1};
+constexpr Look hurler{carriage, wheels, throwing_arm, {1, -16}, 0.1};
 } // namespace look
 
 void draw_unit(Canvas& canvas, const Look& look, Pose pose, double phase) {

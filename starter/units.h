@@ -16,7 +16,7 @@ struct Look {
 };
 
 namespace look {
-extern const Look settler, worker, scout, archer, rider, longship, spearman, guard, catapult;
+extern const Look wagoner, paver, lookout, fletcher, outrider, skiff, watchman, bulwark, hurler;
 }
 
 // The idle motion comes round once as `phase` goes from 0 to 1.

@@ -69,7 +69,7 @@ std::vector<ProtoAnim> scan_all_units() {
     trace("scanning CIV3 units ... \n");
     scan_unit_folder(catalogue, unit_folder);
     trace("scanning CIV3PTW units ... \n");
-    scan_unit_folder(catalogue, expansion_unit_folder);
+    scan_unit_folder(catalogue, second_unit_folder);
     return catalogue;
 }
 

@@ -39,6 +39,12 @@ std::int64_t read_big_endian(ByteReader& input) {
     return value;
 }
 
+bool has_possible_size(ByteReader& png_header) {
+    if (png_header.bytes_left() < 8) return false;
+    const std::int64_t width = read_big_endian(png_header);
+    return is_possible_side(width) && is_possible_side(read_big_endian(png_header));
+}
+
 // Each chunk is a length, a tag, that many bytes and a checksum. SDL_image does not notice the file's end.
 bool is_sound_png(ByteReader& input) {
     constexpr std::string_view mark = "\x89PNG\r\n\x1A\n";
@@ -51,9 +57,7 @@ bool is_sound_png(ByteReader& input) {
         const std::int64_t next_chunk = start + chunk_frame + read_big_endian(input);
         const std::string tag = input.read_chars(4);
         if (tag == "IEND") return next_chunk <= input.size();
-        if (tag == "IHDR" && !(input.bytes_left() >= 8 && is_possible_side(read_big_endian(input)) &&
-                               is_possible_side(read_big_endian(input))))
-            return false;
+        if (tag == "IHDR" && !has_possible_size(input)) return false;
         input.seek(next_chunk);
     }
     return false;

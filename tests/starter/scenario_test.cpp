@@ -85,8 +85,8 @@ TEST_F(StarterScenario, TheEdgesAreWater) {
 TEST(StarterRules, AreReadBackWithAllThatTheGameCountsOn) {
     const GameFile rules = read_back(rules_bic());
 
-    EXPECT_EQ(rules.protos.at(founder_proto).name, "Settler");
-    EXPECT_EQ(rules.protos.at(road_builder_proto).name, "Worker");
+    EXPECT_EQ(rules.protos.at(founder_proto).name, "Wagoner");
+    EXPECT_EQ(rules.protos.at(road_builder_proto).name, "Paver");
     EXPECT_GT(rules.protos.at(first_fighter_proto).attack, 0);
     EXPECT_THAT(rules.protos, Contains(Field(&Proto::class_, sea_class)));
     EXPECT_THAT(rules.protos,

@@ -30,7 +30,7 @@ constexpr Point in_prompt{414, 362};
 constexpr Point in_lobby{364, 301};
 constexpr Point in_help{512, 286};
 
-constexpr int archer_proto = 3;
+constexpr int fletcher_proto = 3;
 
 class WholeGame : public Test {
 protected:
@@ -104,8 +104,8 @@ protected:
         select(player, player.builder());
         player.desk.click(screen_centre, 3);
         const Point pointer = player.desk.choose(screen_centre, 4);
-        player.desk.choose(pointer - Point{50, 50}, archer_proto);
-        expect_known("city", fmt::format("owner={} .* build_id={} ", player.slot, archer_proto));
+        player.desk.choose(pointer - Point{50, 50}, fletcher_proto);
+        expect_known("city", fmt::format("owner={} .* build_id={} ", player.slot, fletcher_proto));
     }
 
     void move_and_build_road(const Player& player) {
