@@ -16,8 +16,8 @@ constexpr std::chrono::milliseconds send_timeout{500};
 constexpr std::size_t max_client_line = 8 << 10;
 constexpr std::chrono::seconds max_busy_time{1};
 constexpr std::chrono::seconds busy_time_window{10};
-constexpr std::size_t max_name_length =
-    255; // of a player or a city: every player line and chat line repeats it
+// Of a player or a city, in characters: every player line and chat line repeats the name.
+constexpr std::size_t max_name_length = 255;
 
 // The lines that the costly commands of all clients together, the data requests and "save", may send or
 // write: a share that each tick refills up to a cap. A start-up asks in turn for rules tables that the client
