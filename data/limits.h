@@ -16,6 +16,16 @@ constexpr std::chrono::milliseconds send_timeout{500};
 constexpr std::size_t max_client_line = 8 << 10;
 constexpr std::chrono::seconds max_busy_time{1};
 constexpr std::chrono::seconds busy_time_window{10};
+// Of a player or a city, in characters: every player line and chat line repeats the name.
+constexpr std::size_t max_name_length = 255;
+
+// The lines that the costly commands of all clients together, the data requests and "save", may send or
+// write: a share that each tick refills up to a cap. A start-up asks in turn for rules tables that the client
+// keeps to 256 entries of a kind (under 900 lines in all) and for the units and cities, a few thousand in a
+// busy game: the cap holds all of it, so a start-up waits only when others have spent the share. A flood gets
+// the refill.
+constexpr int costly_lines_per_tick = 2048;
+constexpr int max_costly_lines = 8192;
 
 // What the client takes from the server.
 constexpr std::size_t max_server_line = 1 << 20;

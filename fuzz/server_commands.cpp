@@ -1,4 +1,5 @@
-// Lines from two clients, which take turns at every tab, and then the end of a turn.
+// Lines from two clients, which take turns at every tab, and then the end of a turn. Each input meets a
+// server of its own, so that a finding repeats.
 #include "server/commands.h"
 #include "server/turn.h"
 #include "target.h"
@@ -7,20 +8,11 @@
 using namespace Vor_Test;
 
 void try_input(std::string_view input) {
-    static ServedGame game;
-    static std::array<Peer, 2> peers = {game.join(), game.join()};
     const ScratchFolder for_save_files;
+    ServedGame game;
+    std::array<Guest, 2> peers = {game.join(), game.join()};
     auto& state = game.state;
-    make_small_world(state);
-    state.units.clear();
-    state.cities.clear();
-    state.started = false;
 
-    for (int slot = 0; slot < 2; ++slot) {
-        if (is_free_slot(state.players[slot])) peers[slot] = game.join();
-        state.players[slot].line_buffer.clear();
-        state.players[slot].send_time = state.players[slot].answer_time = {};
-    }
     for (int slot = 0; const std::string& text : split_lines(input, "\t")) {
         if (!is_free_slot(state.players[slot])) state.players[slot].line_buffer += text;
         Vor_Server::process_lines(state, slot);

@@ -1,13 +1,17 @@
 #include "server/build_orders.h"
 
-#include "base/latin1.h"
+#include <fmt/core.h>
+
+#include "data/limits.h"
 #include "data/rules.h"
 #include "server/connections.h"
+#include "server/lobby.h"
 #include "server/world.h"
 
 namespace Vor_Server {
 
 using namespace Vor_Base;
+using namespace Vor_Config;
 using namespace Vor_Data;
 
 namespace {
@@ -25,7 +29,7 @@ void build_road_at(ServerState& state, Point position) {
 
 void build_city(ServerState& state, int slot, int unit_id, const std::string& name) {
     const std::optional<Unit> founder = owned_by(slot, state.units, unit_id);
-    if (!founder || has_control(name)) return;
+    if (!founder || !is_fit_name(name) || state.cities.size() >= max_cities) return;
 
     const City city{
         .id = next_id(state.cities), .x = founder->x, .y = founder->y, .name = name, .owner = slot};
@@ -34,6 +38,7 @@ void build_city(ServerState& state, int slot, int unit_id, const std::string& na
     broadcast(state, need_redraw);
     build_road_at(state, position_of(city));
     state_delete_unit(state, unit_id);
+    broadcast(state, fmt::format("delete_unit {}", unit_id));
 }
 
 void build_road(ServerState& state, int slot, int unit_id) {

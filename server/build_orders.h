@@ -9,7 +9,7 @@
 
 namespace Vor_Server {
 
-// The unit becomes the city, and its tile gets a road.
+// The unit becomes the city, and its tile gets a road. Not beyond the cities that a client takes.
 void build_city(ServerState& state, int slot, int unit_id, const std::string& name);
 
 void build_road(ServerState& state, int slot, int unit_id);

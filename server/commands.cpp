@@ -3,6 +3,7 @@
 #include "data/line_table.h"
 #include "data/protocol.h"
 #include "server/build_orders.h"
+#include "server/costly_share.h"
 #include "server/game_start.h"
 #include "server/lobby.h"
 #include "server/movement.h"
@@ -11,7 +12,9 @@
 
 namespace Vor_Server {
 
+using namespace Vor_Config;
 using namespace Vor_Data;
+using namespace Vor_Data_Server;
 
 namespace {
 
@@ -21,7 +24,10 @@ void blank_line(ServerState& /*state*/, int /*slot*/) {}
 
 template <ListingMaker list>
 void data_request(ServerState& state, int slot) {
-    answer_request(state, slot, list(state));
+    if (!costly_may_run(state, slot)) return;
+    const Listing lines = list(state);
+    charge_costly(state, slot, lines.count + 1); // with "request_end"
+    answer_request(state, slot, lines);
 }
 
 const std::vector<Command>& command_table() {
@@ -56,10 +62,26 @@ const std::vector<Command>& command_table() {
 
 } // namespace
 
-// A command can end in its sender being dropped, which empties the buffer and so ends the loop.
+// A command can end in its sender being dropped, which empties the buffer and so ends the loop. A line that
+// waits for the share goes back to the front of the buffer, and the lines behind it stay there.
 void process_lines(ServerState& state, int slot) {
-    while (const std::optional<std::string> line = take_line(state.players[slot].line_buffer))
+    ServerPlayer& player = state.players[slot];
+    player.waiting = false;
+    while (!player.waiting) {
+        const std::optional<std::string> line = take_line(player.line_buffer);
+        if (!line) return;
         run_line("parser_server", command_table(), *line, state, slot);
+        if (player.waiting) player.line_buffer.insert(0, *line);
+    }
+}
+
+void run_waiting_lines(ServerState& state) {
+    refill_costly_share(state);
+    const int first = first_costly_turn(state);
+    for (int turn = 0; turn < player_slots; ++turn) {
+        const int slot = (first + turn) % player_slots;
+        if (state.players[slot].waiting) process_lines(state, slot);
+    }
 }
 
 } // namespace Vor_Server

@@ -3,17 +3,22 @@
 #include <fmt/core.h>
 
 #include "base/latin1.h"
+#include "data/limits.h"
 #include "server/connections.h"
 
 namespace Vor_Server {
+
+// Chat lines carry the name unescaped, where a line feed could forge a line of the server's.
+bool is_fit_name(const std::string& name) {
+    return name.size() <= Vor_Config::max_name_length && !Vor_Base::has_control(name);
+}
 
 void parse_ping(ServerState& state, int slot) {
     send_line(state, slot, "pong");
 }
 
-// Chat lines carry the name unescaped, where a line feed could forge a line of the server's.
 void parse_username(ServerState& state, int slot, const std::string& name) {
-    if (Vor_Base::has_control(name)) return;
+    if (!is_fit_name(name)) return;
     state.players[slot].name = name;
     broadcast(state, player_line(state, slot));
 }

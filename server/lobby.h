@@ -7,6 +7,10 @@
 
 namespace Vor_Server {
 
+// A name that every player sees, in the player and chat lines or on the map: one that can forge no line, and
+// short enough that repeating it costs little. Any other changes nothing and sends nothing.
+bool is_fit_name(const std::string& name);
+
 void parse_ping(ServerState& state, int slot);
 void parse_username(ServerState& state, int slot, const std::string& name);
 void parse_userrace(ServerState& state, int slot, int race);

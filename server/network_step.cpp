@@ -70,10 +70,13 @@ void accept_client(ServerState& state) {
 }
 
 void run_server(ServerState& state, int timeout_ms) {
+    run_waiting_lines(state);
     if (check_sockets(state.socket_set, timeout_ms) > 0) {
         if (socket_ready(state.server_socket)) accept_client(state);
         for (int slot = 0; slot < player_slots; ++slot) {
-            if (socket_ready(state.players[slot].socket)) read_client(state, slot);
+            // A client with lines waiting is not read, so that the system holds the rest of them.
+            if (socket_ready(state.players[slot].socket) && !state.players[slot].waiting)
+                read_client(state, slot);
         }
     }
     for (int slot = 0; slot < player_slots; ++slot) next_request_chunk(state, slot);

@@ -1,6 +1,7 @@
 #include "server/save_file.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "base/byte_reader.h"
@@ -10,6 +11,7 @@
 #include "base/staged_file.h"
 #include "base/trace.h"
 #include "data/quoted_text.h"
+#include "server/costly_share.h"
 #include "server/listings.h"
 
 namespace Vor_Server {
@@ -49,6 +51,12 @@ void require_free_name(const std::string& name) {
     }
 }
 
+std::int64_t saved_line_count(const ServerState& state) {
+    std::int64_t count = 0;
+    for (const ListingMaker list : saved_listings) count += list(state).count;
+    return count;
+}
+
 void write_save_file(const ServerState& state, const std::string& name) {
     StagedFile file(name);
     for (const ListingMaker list : saved_listings) {
@@ -74,9 +82,12 @@ bool attempt(std::string_view doing, const std::string& name, const std::functio
 
 } // namespace
 
-void save_game(ServerState& state, int /*slot*/, const std::string& name) {
+// A save that fails on the way has cost as much as one that succeeds.
+void save_game(ServerState& state, int slot, const std::string& name) {
+    if (!costly_may_run(state, slot)) return;
     attempt("saving", name, [&] {
         require_free_name(name);
+        charge_costly(state, slot, saved_line_count(state));
         write_save_file(state, name);
     });
 }

@@ -8,7 +8,8 @@
 
 namespace Vor_Server {
 
-// Replaces nothing but an earlier save, and that only with a complete new one.
+// Replaces nothing but an earlier save, and that only with a complete new one. A costly command: it costs the
+// lines that it writes.
 void save_game(ServerState& state, int slot, const std::string& name);
 
 // Only makes sure that the file can be opened: nothing is restored.

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "data/config.h"
+#include "data/limits.h"
 #include "data/records.h"
 #include "platform/net.h"
 #include "server/busy_time.h"
@@ -26,6 +28,7 @@ struct ServerPlayer : Vor_Data::Player {
     std::string line_buffer;
     std::optional<Request> request;
     bool turn_done = false;
+    bool waiting = false; // its buffer begins with a costly command that waits for the share
     BusyTime send_time;   // waiting for its socket
     BusyTime answer_time; // answering its requests, which can be slow however fast it reads
 };
@@ -55,6 +58,10 @@ struct ServerState {
     int clock = 0; // the milliseconds left in this turn
     int master = -1;
     std::mt19937 random{random_seed};
+
+    // The costly commands' share that is left, a debt below zero, and the slot that used it last.
+    std::int64_t costly_lines = Vor_Config::max_costly_lines;
+    int costly_last = Vor_Config::player_slots - 1;
 
     std::array<ServerPlayer, Vor_Config::player_slots> players;
     Vor_Net::SocketSet socket_set;

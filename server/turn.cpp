@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/limits.h"
 #include "data/rules.h"
 #include "server/connections.h"
 #include "server/world.h"
@@ -17,11 +18,13 @@ namespace {
 constexpr int shields_per_turn = 5;
 constexpr int countdown_period_ms = 1000;
 
-// At most one unit in a turn; shields beyond its cost are kept.
+// At most one unit in a turn; shields beyond its cost are kept. While the units are as many as a client
+// takes, the shields are kept until there is room.
 void city_production(ServerState& state, City city) {
     city.shield = wrapping_add(city.shield, shields_per_turn);
     const Proto* proto = city.build_type == builds_unit ? entry_at(state.protos, city.build_id) : nullptr;
-    if (proto && city.shield >= in_shields(proto->shield_cost)) {
+    const bool room = state.units.size() < max_units;
+    if (proto && room && city.shield >= in_shields(proto->shield_cost)) {
         city.shield = wrapping_sub(city.shield, in_shields(proto->shield_cost));
         state_add_unit(state, city.owner, city.build_id, position_of(city));
     }

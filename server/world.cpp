@@ -1,9 +1,6 @@
 #include "server/world.h"
 
-#include <fmt/core.h>
-
 #include "data/grid.h"
-#include "server/connections.h"
 
 namespace Vor_Server {
 
@@ -40,7 +37,6 @@ void state_update_city(ServerState& state, const City& city) {
 
 void state_delete_unit(ServerState& state, int unit_id) {
     remove_by_id(state.units, unit_id);
-    broadcast(state, fmt::format("delete_unit {}", unit_id));
 }
 
 } // namespace Vor_Server

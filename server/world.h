@@ -23,12 +23,10 @@ std::optional<Record> owned_by(int slot, const std::vector<Record>& records, int
     return *record;
 }
 
-// What is stored goes to the front of its list, and so is the first to be sent.
+// What is stored goes to the front of its list, and so is the first to be sent. Nobody is told.
 Vor_Data::Unit state_add_unit(ServerState& state, int owner, int proto, Vor_Base::Point position);
 void state_update_unit(ServerState& state, const Vor_Data::Unit& unit);
 void state_update_city(ServerState& state, const Vor_Data::City& city);
-
-// Also tells everybody.
 void state_delete_unit(ServerState& state, int unit_id);
 
 } // namespace Vor_Server

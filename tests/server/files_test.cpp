@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "data/limits.h"
 #include "data/quoted_text.h"
 #include "server/scenario.h"
 #include "server/server_main.h"
@@ -38,6 +39,18 @@ TEST_F(SaveFiles, HoldTheWholeGameAndReplaceAnEarlierSave) {
     EXPECT_THAT(anna.heard(), IsEmpty());
     EXPECT_THAT(split_lines(order(anna, R"(load "one")")),
                 ElementsAre("loading one ... done.", StartsWith("nothing was restored")));
+}
+
+TEST_F(SaveFiles, TakeTheLinesThatTheyWriteFromTheShareOfDataRequests) {
+    make_small_world(state, {128, 4 * Vor_Config::max_costly_lines / 128});
+    EXPECT_EQ(order(anna, R"(save "one")"), "saving one ... done.\n");
+    EXPECT_EQ(order(bert, "game ?\nsave \"two\""), "");
+    EXPECT_THAT(bert.heard(), IsEmpty());
+
+    std::string console;
+    for (int ticks = 0; ticks < 100 && console.empty(); ++ticks) console = tick();
+    EXPECT_EQ(console, "saving two ... done.\n");
+    EXPECT_THAT(bert.heard(), ElementsAre(StartsWith("game game "), "request_end"));
 }
 
 TEST_F(SaveFiles, NeitherLeaveTheFolderNorReplaceOrShadowTheInstallation) {

@@ -1,8 +1,13 @@
+#include <future>
+
+#include "data/limits.h"
+#include "platform/net.h"
 #include "server_fixture.h"
 
 namespace {
 
 using namespace testing;
+using namespace Vor_Config;
 using namespace Vor_Test;
 
 using Requests = TwoPlayers;
@@ -49,6 +54,88 @@ TEST_F(Requests, TheMapComesAHundredTilesEachTickAndStartsOverWhenAskedAgain) {
     EXPECT_THAT(anna.heard(), IsEmpty());
 }
 
+// "tile ?" on a map of this many tiles spends the whole share and four ticks of its refill besides.
+constexpr int flood_tiles = max_costly_lines + 4 * costly_lines_per_tick;
+
+class CostlyRequests : public TwoPlayers {
+protected:
+    CostlyRequests() { make_small_world(state, map_of(flood_tiles)); }
+
+    static Vor_Base::Size map_of(int tiles) { return {128, tiles / 64}; }
+
+    // What anna and bert hear while the action runs, read on the side so that no long answer fills up
+    // their connections.
+    std::pair<Lines, Lines> hearing(const std::function<void()>& action) {
+        constexpr std::string_view all_said = "that is all";
+        const auto until_all_said = [&](Guest& guest) {
+            return std::async(std::launch::async, [&guest, all_said] {
+                Lines lines = guest.lines_until(all_said);
+                lines.pop_back();
+                return lines;
+            });
+        };
+        auto to_anna = until_all_said(anna);
+        auto to_bert = until_all_said(bert);
+        action();
+        for (const Guest* guest : {&anna, &bert})
+            Vor_Net::tcp_send_string(guest->seat(), std::string(all_said) + "\r\n");
+        return {to_anna.get(), to_bert.get()};
+    }
+
+    // Turns ticks until the guest hears something, and gives that.
+    Lines first_answer(Guest& guest) {
+        for (int ticks = 0; ticks < 100; ++ticks) {
+            const auto [to_anna, to_bert] = hearing([&] { tick(); });
+            if (!(&guest == &anna ? to_anna : to_bert).empty()) return &guest == &anna ? to_anna : to_bert;
+        }
+        return {};
+    }
+};
+
+TEST_F(CostlyRequests, AFloodDelaysOnlyTheFloodersLaterLines) {
+    const Lines first = hearing([&] { order(anna, "tile ?\ntile ?\nping"); }).first;
+    ASSERT_THAT(first, SizeIs(flood_tiles + 1));
+    EXPECT_EQ(first.back(), "request_end");
+
+    order(bert, "ping");
+    EXPECT_THAT(bert.heard(), ElementsAre("pong"));
+    EXPECT_THAT(anna.heard(), IsEmpty());
+
+    const Lines later = first_answer(anna);
+    ASSERT_THAT(later, SizeIs(flood_tiles + 2));
+    EXPECT_EQ(later[flood_tiles - 1], first[flood_tiles - 1]);
+    EXPECT_THAT(std::vector(later.end() - 2, later.end()), ElementsAre("request_end", "pong"));
+}
+
+TEST_F(CostlyRequests, LeavingAndComingBackWinsNothing) {
+    hearing([&] { order(anna, "tile ?"); });
+    anna.close();
+    tick_for(anna);
+    anna = join();
+    EXPECT_THAT(anna.heard(), Contains("userid 0"));
+
+    order(anna, "game ?");
+    EXPECT_THAT(anna.heard(), IsEmpty());
+    EXPECT_THAT(first_answer(anna), ElementsAre(StartsWith("game game "), "request_end"));
+}
+
+TEST_F(CostlyRequests, TwoClientsThatAskWithoutEndTakeTurns) {
+    make_small_world(state, map_of(max_costly_lines));
+    bert.send("tile ?\r\ntile ?\r\ntile ?\r\n");
+    eventually([&] {
+        return Vor_Net::check_sockets(state.socket_set, 0) > 0 && Vor_Net::socket_ready(bert.seat());
+    });
+
+    std::string served;
+    const auto note = [&](const std::pair<Lines, Lines>& heard) {
+        served += std::string(std::ranges::count(heard.first, "request_end"), 'a');
+        served += std::string(std::ranges::count(heard.second, "request_end"), 'b');
+    };
+    note(hearing([&] { order(anna, "tile ?\ntile ?\ntile ?"); }));
+    for (int ticks = 0; ticks < 100 && served.size() < 6; ++ticks) note(hearing([&] { tick(); }));
+    EXPECT_EQ(served, "ababab");
+}
+
 using Lobby = TwoPlayers;
 
 TEST_F(Lobby, NamesRacesAndChatReachEverybody) {
@@ -66,6 +153,19 @@ TEST_F(Lobby, ANameCannotSmuggleALineIn) {
     expect_refused(R"(username "x\DEL")");
     expect_refused(R"(build_city 1 "x\n")");
     EXPECT_EQ(state.players[0].name, "unknow");
+}
+
+TEST_F(Lobby, ANameOfMoreThan255CharactersIsRefused) {
+    place(0, 0, {2, 2});
+    const std::string longest(Vor_Config::max_name_length, '\xE9');
+    expect_refused("username \"" + longest + "e\"");
+    expect_refused("build_city 1 \"" + longest + "e\"");
+    EXPECT_EQ(state.players[0].name, "unknow");
+
+    order(anna, "username \"" + longest + '"');
+    order(anna, "build_city 1 \"" + longest + '"');
+    EXPECT_EQ(state.players[0].name, longest);
+    EXPECT_THAT(state.cities, ElementsAre(Field(&Vor_Data::City::name, longest)));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include <climits>
 
+#include "data/limits.h"
 #include "server/turn.h"
 #include "server_fixture.h"
 
 namespace {
 
 using namespace testing;
+using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Test;
 
@@ -146,6 +148,17 @@ TEST_F(BuildOrders, AUnitBecomesACityOnARoad) {
     EXPECT_THAT(state.units, IsEmpty());
 }
 
+TEST_F(BuildOrders, NoCityIsFoundedBeyondTheCitiesThatAClientTakes) {
+    state.cities.resize(max_cities);
+    place(0, 0, {2, 2});
+    expect_refused(R"(build_city 1 "Ham")");
+
+    state.cities.pop_back();
+    order(anna, R"(build_city 1 "Ham")");
+    EXPECT_THAT(state.cities, SizeIs(max_cities));
+    EXPECT_THAT(state.units, IsEmpty());
+}
+
 TEST_F(BuildOrders, RoadsAndProductionAreOnlyForTheOwner) {
     state.cities = {{.id = 1, .owner = 1, .shield = 7}, {.id = 2, .owner = 0}};
     place(1, 1, {2, 2});
@@ -182,6 +195,27 @@ TEST_F(Turns, TheClockAloneEndsATurnAndCitiesThenProduce) {
                             ContainsRegex("id=9 .* moved=0"), ContainsRegex("id=4 .* shield=55"),
                             ContainsRegex("id=3 .* shield=55"), ContainsRegex("id=2 .* shield=19"),
                             ContainsRegex("id=1 .* shield=2 "), "start 1", "countdown 30000"));
+}
+
+// Without clients, so that the lists at the end of a turn go nowhere. The unit type costs 20 shields.
+TEST(Production, ACityBuildsAtExactlyTheCostAndKeepsItsShieldsWhileTheUnitsAreAtTheLimit) {
+    Vor_Data_Server::ServerState state;
+    make_small_world(state);
+    state.cities = {{.id = 1, .shield = 15}};
+    output_of([&] { Vor_Server::end_of_turn(state); });
+    EXPECT_THAT(state.units, SizeIs(1));
+    EXPECT_EQ(state.cities.at(0).shield, 0);
+
+    state.units.resize(max_units);
+    state.cities[0].shield = 15;
+    output_of([&] { Vor_Server::end_of_turn(state); });
+    EXPECT_THAT(state.units, SizeIs(max_units));
+    EXPECT_EQ(state.cities.at(0).shield, 20);
+
+    state.units.pop_back();
+    output_of([&] { Vor_Server::end_of_turn(state); });
+    EXPECT_THAT(state.units, SizeIs(max_units));
+    EXPECT_EQ(state.cities.at(0).shield, 5);
 }
 
 } // namespace
