@@ -1,15 +1,18 @@
 #include "bic/bic_records.h"
 
+#include "data/limits.h"
+
 namespace Vor_Bic {
 
 using namespace Vor_Base;
+using namespace Vor_Config;
 using namespace Vor_Data;
 
 namespace {
 
 // A count and that many names. Gives the fields behind them.
-Fields read_names(const Fields& fields, int width, std::vector<std::string>& names) {
-    const int count = fields.u32(0);
+Fields read_names(const Fields& fields, int width, std::string_view what, std::vector<std::string>& names) {
+    const int count = fields.count(0, what, max_race_names);
     Fields rest = fields.after_items(std::int64_t{count} * width);
     for (int index = 0; index < count; ++index) names.push_back(rest.text((index - count) * width, width));
     return rest;
@@ -62,8 +65,8 @@ Proto read_prto_record(const Fields& record) {
 
 Race read_race_record(const Fields& record) {
     Race race;
-    const Fields heroes = read_names(record, 24, race.city_name);
-    const Fields rest = read_names(heroes, 32, race.hero_name);
+    const Fields heroes = read_names(record, 24, "city names", race.city_name);
+    const Fields rest = read_names(heroes, 32, "hero names", race.hero_name);
     race.leader_name = rest.text(0, 32);
     race.leader_title = rest.text(32, 24);
     race.civilopedia_entry = rest.text(56, 32);

@@ -52,6 +52,19 @@ void skip_to_tag(ByteReader& input, std::string_view tag) {
     input.skip_bytes(-tag_size);
 }
 
+int read_count(ByteReader& input, std::string_view what, int limit) {
+    const std::int64_t position = input.input_position();
+    const int count = input.read_u32();
+    if (count > limit)
+        input.fail(fmt::format("{} {} at byte {}, more than the limit of {}", count, what, position, limit));
+    return count;
+}
+
+void too_many_tagged(const ByteReader& input, std::string_view tag, int limit) {
+    input.fail(
+        fmt::format("{} records at byte {}, more than the limit of {}", tag, input.input_position(), limit));
+}
+
 int read_length(ByteReader& input) {
     const int length = input.read_u32();
     if (length < 0) input.fail(fmt::format("negative length before byte {}", input.input_position()));

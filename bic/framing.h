@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "base/byte_reader.h"
 
@@ -21,6 +24,9 @@ bool tag_follows(Vor_Base::ByteReader& input, std::string_view tag);
 // Both search forward. One stops behind the tag, the other at its first byte.
 void skip_past_tag(Vor_Base::ByteReader& input, std::string_view tag);
 void skip_to_tag(Vor_Base::ByteReader& input, std::string_view tag);
+
+// A count that a list is made by. More than `limit` is an error, which says what was counted.
+int read_count(Vor_Base::ByteReader& input, std::string_view what, int limit);
 
 // A length that the position will move by. A negative one would lead back over what has been read.
 int read_length(Vor_Base::ByteReader& input);
@@ -46,6 +52,9 @@ public:
     int u32(int offset) const { return at(offset).read_u32(); }
     std::uint32_t mask(int offset) const { return static_cast<std::uint32_t>(u32(offset)); }
     std::string text(int offset, int width) const { return fixed_text(at(offset), width); }
+    int count(int offset, std::string_view what, int limit) const {
+        return read_count(at(offset), what, limit);
+    }
 
     // The fields behind the items of a count at offset 0, numbered from there. Items that alone exceed the
     // record are an error, or short records could read the same bytes over and over.
@@ -73,18 +82,23 @@ Record read_framed(Vor_Base::ByteReader& input, Record (*read_record)(const Fiel
 }
 
 template <class Record>
-std::vector<Record> read_counted_records(Vor_Base::ByteReader& input, Record (*read_record)(const Fields&)) {
+std::vector<Record> read_counted_records(Vor_Base::ByteReader& input, std::string_view tag, int limit,
+                                         Record (*read_record)(const Fields&)) {
     std::vector<Record> records;
-    for (int left = input.read_u32(); left > 0; --left) records.push_back(read_framed(input, read_record));
+    for (int left = read_count(input, fmt::format("{} records", tag), limit); left > 0; --left)
+        records.push_back(read_framed(input, read_record));
     return records;
 }
 
-// For as long as the tag comes next, takes it and reads one record.
+[[noreturn]] void too_many_tagged(const Vor_Base::ByteReader& input, std::string_view tag, int limit);
+
+// For as long as the tag comes next, takes it and reads one record; more than `limit` records are an error.
 template <class Record>
-std::vector<Record> many_tagged(Vor_Base::ByteReader& input, std::string_view tag,
+std::vector<Record> many_tagged(Vor_Base::ByteReader& input, std::string_view tag, int limit,
                                 Record (*read_record)(Vor_Base::ByteReader&)) {
     std::vector<Record> records;
     while (tag_follows(input, tag)) {
+        if (std::ssize(records) == limit) too_many_tagged(input, tag, limit);
         input.skip_bytes(tag_size);
         records.push_back(read_record(input));
     }

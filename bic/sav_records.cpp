@@ -1,5 +1,7 @@
 #include "bic/sav_records.h"
 
+#include "data/limits.h"
+
 namespace Vor_Bic {
 
 using namespace Vor_Base;
@@ -57,7 +59,7 @@ std::vector<int> read_buildings(ByteReader& input) {
     input.skip_bytes(4);
 
     std::vector<int> present;
-    const int count = input.read_u32();
+    const int count = read_count(input, "building entries", Vor_Config::max_file_buildings);
     for (int building = 0; building < count; ++building) {
         input.drop_bytes(4);
         if (input.read_u32() != absent) present.push_back(building);

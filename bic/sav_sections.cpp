@@ -5,10 +5,12 @@
 #include "base/trace.h"
 #include "bic/bic_sections.h"
 #include "bic/sav_records.h"
+#include "data/limits.h"
 
 namespace Vor_Bic {
 
 using namespace Vor_Base;
+using namespace Vor_Config;
 
 namespace {
 
@@ -53,19 +55,19 @@ void read_world(ByteReader& input, GameFile& file) {
 
 void read_tiles(ByteReader& input, GameFile& file) {
     skip_to_tag(input, "TILE");
-    file.tiles = many_tagged(input, "TILE", read_sav_tile);
+    file.tiles = many_tagged(input, "TILE", max_file_tiles, read_sav_tile);
 }
 
 void read_units(ByteReader& input, GameFile& file) {
     trace("goto UNIT\n");
     skip_to_tag(input, "UNIT");
     trace("many4x UNIT\n");
-    file.units = many_tagged(input, "UNIT", read_sav_unit);
+    file.units = many_tagged(input, "UNIT", max_file_units, read_sav_unit);
 }
 
 void read_cities(ByteReader& input, GameFile& file) {
     skip_to_tag(input, "CITY");
-    file.cities = many_tagged(input, "CITY", read_sav_city);
+    file.cities = many_tagged(input, "CITY", max_file_cities, read_sav_city);
 }
 
 struct SavSection {

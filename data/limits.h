@@ -9,6 +9,21 @@ namespace Vor_Config {
 // A tile line numbers its tile with four hexadecimal digits.
 constexpr int max_tiles = 1 << 16;
 
+// What the reader takes from a rules file or a saved game, as records of one section or names of one
+// record. An empty record takes four bytes of the file, and far more once it is read: these keep a damaged
+// file from asking for more memory than any real one needs.
+constexpr int max_file_tiles = 4 * max_tiles; // a larger map is refused with its size, by the server
+constexpr int max_file_units = 1 << 18;
+constexpr int max_file_cities = 1 << 14;
+constexpr int max_file_protos = 4096;
+constexpr int max_file_races = 256;
+constexpr int max_race_names = 1024; // city names, and hero names
+constexpr int max_file_terrains = 1024;
+constexpr int max_file_buildings = 1024; // also the entries of one city
+constexpr int max_file_techs = 4096;
+constexpr int max_file_slocs = 1024;
+constexpr int max_value_records = 64; // in VER# or WMAP, which keep only the first
+
 // Sends block, but not for long.
 constexpr std::chrono::milliseconds send_timeout{500};
 

@@ -1,9 +1,12 @@
 #include <climits>
+#include <functional>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "bic/game_file.h"
 #include "bic/summary.h"
+#include "data/limits.h"
 #include "data/record_lines.h"
 #include "tests/support/bytes.h"
 #include "tests/support/game_files.h"
@@ -14,6 +17,7 @@ namespace {
 
 using namespace testing;
 using namespace Vor_Bic;
+using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Test;
 
@@ -133,8 +137,8 @@ TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
         {"a.bic", "BIC\n", R"(wanted ["BICX","BIC "], found "BIC\n")"},
         {"a.sav", implode("CIV4...."), R"(wanted "CIV3", found "CIV4")"},
         {"a.bic", join({"BIC GAME", u32(INT_MAX), u32(-4)}), "a.bic: negative length"},
-        {"a.bic", join({"BIC SLOC", u32(INT_MAX), u32(-4), padding}), "a.bic: negative length"},
-        {"a.bic", join({"BIC TILE", u32(INT_MAX), padding}), "a.bic: unexpected end of file"},
+        {"a.bic", join({"BIC SLOC", u32(1), u32(-4), padding}), "a.bic: negative length"},
+        {"a.bic", join({"BIC TILE", u32(INT_MAX), padding}), "a.bic: 2147483647 TILE records at byte 8"},
         {"a.bic", join({"BIC ", section("RACE", {u32(1)}), padding}), "a.bic: the count at byte 16 exceeds"},
         {"a.bic", join({"BIC ", section("RACE", {u32(0) + u32(1)}), padding}), "a.bic: the count at byte 20"},
         {"a.bic", join({"BIC ", section("TERR", {u32(INT_MAX)}), padding}), "a.bic: the count"},
@@ -151,6 +155,61 @@ TEST_F(GameFiles, ASavedGameCutAnywhereIsRefused) {
     for (std::size_t size = 0; size < whole.size(); size += 7)
         ASSERT_THAT(read("a.sav", whole.substr(0, size)), StartsWith("a.sav: unexpected end of file"))
             << size;
+}
+
+TEST_F(GameFiles, EveryCountThatAListIsMadeByHasALimit) {
+    const auto rules_section = [](std::string_view tag) {
+        return [tag](int count) { return join({"BIC ", tag, u32(count)}); };
+    };
+    const auto race_names = [](int before, int width) {
+        return [before, width](int count) {
+            const std::string names(std::size_t(count) * width + 256, '\0');
+            return join(
+                {"BIC ", section("RACE", {join({std::string(4 * before, '\0'), u32(count), names})})});
+        };
+    };
+    const auto saved = [](std::string_view tag) {
+        return [tag](int count) { return crowded_saved_game(tag, count); };
+    };
+
+    const std::tuple<std::function<std::string(int)>, int, std::string> cases[] = {
+        {rules_section("VER#"), max_value_records, "a.bic: {} VER# records at byte 8"},
+        {rules_section("WMAP"), max_value_records, "a.bic: {} WMAP records at byte 8"},
+        {rules_section("TILE"), max_file_tiles, "a.bic: {} TILE records at byte 8"},
+        {rules_section("PRTO"), max_file_protos, "a.bic: {} PRTO records at byte 8"},
+        {rules_section("RACE"), max_file_races, "a.bic: {} RACE records at byte 8"},
+        {rules_section("TERR"), max_file_terrains, "a.bic: {} TERR records at byte 8"},
+        {rules_section("BLDG"), max_file_buildings, "a.bic: {} BLDG records at byte 8"},
+        {rules_section("TECH"), max_file_techs, "a.bic: {} TECH records at byte 8"},
+        {rules_section("SLOC"), max_file_slocs, "a.bic: {} SLOC records at byte 8"},
+        {race_names(0, 24), max_race_names, "a.bic: {} city names at byte 16"},
+        {race_names(1, 32), max_race_names, "a.bic: {} hero names at byte 20"},
+        {saved("TILE"), max_file_tiles, "a.sav: TILE records at byte "},
+        {saved("UNIT"), max_file_units, "a.sav: UNIT records at byte "},
+        {saved("CITY"), max_file_cities, "a.sav: CITY records at byte "},
+        {saved("BINF"), max_file_buildings, "a.sav: {} building entries at byte "},
+    };
+    // At its limit a file reads on, and may end for want of records; one more is refused at once.
+    for (const auto& [make, limit, error] : cases) {
+        const std::string name = error.substr(0, 5);
+        EXPECT_THAT(read(name, make(limit)), Not(HasSubstr("limit"))) << error;
+        EXPECT_THAT(read(name, make(limit + 1)),
+                    AllOf(StartsWith(fmt::format(fmt::runtime(error), limit + 1)),
+                          EndsWith(fmt::format(", more than the limit of {}", limit))));
+    }
+}
+
+TEST_F(GameFiles, TheLargestMapLoads) {
+    ASSERT_EQ(read("game.sav", sample_saved_game(512, 256)), "no error");
+    EXPECT_THAT(file.tiles, SizeIs(max_tiles));
+}
+
+// Unpacked, this would be four million races.
+TEST_F(GameFiles, AnImplodedFileOfEmptyRecordsIsRefusedAtItsCount) {
+    constexpr int count = 1 << 22;
+    const std::string races = join({"BIC RACE", u32(count), std::string(std::size_t{count} * 4, '\0')});
+    EXPECT_EQ(read("a.bic", implode(races)),
+              "a.bic (unpacked): 4194304 RACE records at byte 8, more than the limit of 256");
 }
 
 } // namespace

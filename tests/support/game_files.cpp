@@ -1,5 +1,6 @@
 #include "tests/support/game_files.h"
 
+#include <algorithm>
 #include <random>
 
 #include "tests/support/bytes.h"
@@ -97,6 +98,12 @@ std::string saved_city() {
     });
 }
 
+std::string repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int copy = 0; copy < count; ++copy) text += piece;
+    return text;
+}
+
 } // namespace
 
 std::string framed(std::string_view body) {
@@ -158,6 +165,34 @@ std::string sample_saved_game(int width, int height) {
         saved_city(),
         "LAST",
     });
+}
+
+std::string crowded_saved_game(std::string_view tag, int count) {
+    struct Crowd {
+        std::string_view tag;
+        std::string empty;
+        int in_sample;
+    };
+    const std::string absent_entry = join({u32(0), u32(-1), u32(0)});
+    const Crowd crowds[] = {
+        {"TILE", join({block("TILE", ""), block("TILE", "")}), 2},
+        {"UNIT", block("UNIT", ""), 2},
+        {"CITY",
+         join({repeated(block("CITY", ""), 5), block("POPD", ""), "BINF", u32(0), u32(0), block("BITM", ""),
+               block("DATE", "")}),
+         1},
+        {"BINF", absent_entry, 3},
+    };
+    const Crowd& crowd = *std::ranges::find(crowds, tag, &Crowd::tag);
+
+    // The game's own records come behind its world; the entries behind their count.
+    std::string game = sample_saved_game(2, 2);
+    std::size_t at = game.find(tag, game.find("WRLD"));
+    if (tag == "BINF") {
+        game.replace(at + 8, 4, u32(count));
+        at += 12;
+    }
+    return game.insert(at, repeated(crowd.empty, count - crowd.in_sample));
 }
 
 } // namespace Vor_Test

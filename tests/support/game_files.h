@@ -22,4 +22,8 @@ std::string sample_rules();
 // Turn 42, with the sample rules, 32 leaders, two units and a city. A tile takes 184 bytes.
 std::string sample_saved_game(int width, int height);
 
+// The sample saved game of 2x2 with `count` TILE, UNIT or CITY records in all, the added ones empty; or with
+// `count` BINF entries in its city.
+std::string crowded_saved_game(std::string_view tag, int count);
+
 } // namespace Vor_Test
