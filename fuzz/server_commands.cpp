@@ -19,7 +19,6 @@ void try_input(std::string_view input) {
     for (int slot = 0; slot < 2; ++slot) {
         if (is_free_slot(state.players[slot])) peers[slot] = game.join();
         state.players[slot].line_buffer.clear();
-        state.players[slot].send_time = state.players[slot].answer_time = {};
     }
     for (int slot = 0; const std::string& text : split_lines(input, "\t")) {
         if (!is_free_slot(state.players[slot])) state.players[slot].line_buffer += text;
