@@ -40,10 +40,8 @@ int new_socket() {
 
 } // namespace
 
-Peer Peer::connect_to(std::uint16_t port, int receive_buffer) {
+Peer Peer::connect_to(std::uint16_t port) {
     Peer peer(new_socket());
-    if (receive_buffer > 0)
-        setsockopt(peer.descriptor_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in address = loopback(port);
     if (connect(peer.descriptor_, generic(address), sizeof address) != 0) fatal("nobody listens on {}", port);
     return peer;

@@ -14,9 +14,8 @@ using Lines = std::vector<std::string>;
 
 class Peer {
 public:
-    // Connects to this machine. A failure is fatal. A receive buffer is asked for in bytes; the system
-    // rounds it up to its least.
-    static Peer connect_to(std::uint16_t port, int receive_buffer = 0);
+    // Connects to this machine. A failure is fatal.
+    static Peer connect_to(std::uint16_t port);
     // Listens on a port that the system picks.
     static Peer listen();
 
