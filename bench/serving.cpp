@@ -1,7 +1,8 @@
-// The end of a turn with 1,000 units, 100 cities and 8 clients, against only sending the same lines.
+// The end of a turn with 1,000 units, 100 cities and 8 clients, against only sending the same bytes.
 #include <algorithm>
 
 #include "ratio.h"
+#include "server/connections.h"
 #include "server/turn.h"
 #include "tests/support/served_game.h"
 
@@ -10,6 +11,9 @@ namespace {
 using namespace Vor_Bench;
 using namespace Vor_Config;
 using namespace Vor_Test;
+
+// As the server's backlogs go out.
+constexpr std::size_t block_size = 4096;
 
 void end_of_turn(benchmark::State& run) {
     ServedGame game;
@@ -23,19 +27,22 @@ void end_of_turn(benchmark::State& run) {
         for (int id = 1; id <= 100; ++id)
             game.state.cities.push_back({.id = id, .name = "Town", .shield = id % 20});
         for (Peer& peer : peers) peer.lines();
-        // Turn after turn without a pause would count as keeping the server busy.
-        for (auto& player : game.state.players) player.send_time = {};
+    };
+    const auto end_and_send = [&] {
+        Vor_Server::end_of_turn(game.state);
+        Vor_Server::send_backlogs(game.state);
     };
 
     prepare();
-    Vor_Server::end_of_turn(game.state);
-    Lines lines = peers.front().lines_until("start 1");
-    for (std::string& line : lines) line += "\r\n";
+    end_and_send();
+    std::string bytes;
+    for (const std::string& line : peers.front().lines_until("start 1")) bytes.append(line).append("\r\n");
     const auto only_send = [&] {
-        for (const std::string& line : lines)
-            for (const auto& player : game.state.players) Vor_Net::tcp_send_string(player.socket, line);
+        for (const auto& player : game.state.players)
+            for (std::size_t at = 0; at < bytes.size(); at += block_size)
+                Vor_Net::tcp_send_string(player.socket, std::string_view(bytes).substr(at, block_size));
     };
-    compare(run, {[&] { Vor_Server::end_of_turn(game.state); }, only_send, 2, prepare});
+    compare(run, {end_and_send, only_send, 8, prepare});
 }
 COMPARISON(end_of_turn);
 

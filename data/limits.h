@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string_view>
+
+#include "data/config.h"
 
 namespace Vor_Config {
 
@@ -24,13 +27,11 @@ constexpr int max_file_techs = 4096;
 constexpr int max_file_slocs = 1024;
 constexpr int max_value_records = 64; // in VER# or WMAP, which keep only the first
 
-// Sends block, but not for long.
+// The client's sends block, but not for long.
 constexpr std::chrono::milliseconds send_timeout{500};
 
 // What the server takes from one client.
 constexpr std::size_t max_client_line = 8 << 10;
-constexpr std::chrono::seconds max_busy_time{1};
-constexpr std::chrono::seconds busy_time_window{10};
 // Of a player or a city, in characters: every player line and chat line repeats the name.
 constexpr std::size_t max_name_length = 255;
 
@@ -41,6 +42,18 @@ constexpr std::size_t max_name_length = 255;
 // the refill.
 constexpr int costly_lines_per_tick = 2048;
 constexpr int max_costly_lines = 8192;
+
+// The longest line of a "tile ?" answer: the last tile of the largest map, with every field at its widest.
+constexpr std::string_view longest_tile_line =
+    "tile 65535 tile  file=255 river=255 resource=-2147483648 image=255 overlays=255 terrain=255 bonuses=255 "
+    "extra=255 explored=0xffffffff fow=0xffffffff\r\n";
+
+// What may wait for one client's socket: a "tile ?" answer on the largest map, beside the lines of a busy
+// tick. The server never waits for a socket, so a client that lets more pile up is dropped.
+constexpr std::size_t max_client_backlog = max_tiles * longest_tile_line.size() + (64 << 10);
+
+// A client whose socket has taken nothing for ten seconds of ticks, with something waiting, is dropped.
+constexpr int max_stalled_ticks = 10'000 / tick_ms;
 
 // What the client takes from the server.
 constexpr std::size_t max_server_line = 1 << 20;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 
 #include <SDL_net.h>
@@ -102,6 +103,13 @@ int tcp_send_string(const Socket& socket, std::string_view text) {
 bool set_send_timeout(const Socket& socket, std::chrono::milliseconds timeout) {
     const timeval limit{.tv_sec = timeout.count() / 1000, .tv_usec = timeout.count() % 1000 * 1000};
     return setsockopt(descriptor_of(socket), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) == 0;
+}
+
+std::optional<std::size_t> tcp_send_nowait(const Socket& socket, std::string_view text) {
+    const ssize_t count = send(descriptor_of(socket), text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (count >= 0) return static_cast<std::size_t>(count);
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return 0;
+    return std::nullopt;
 }
 
 SocketSet alloc_socket_set(int capacity) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ std::string tcp_recv_string(const Socket& socket, int most);
 // Blocks, and gives the number of bytes that went out: fewer than all on an error or a time-out.
 int tcp_send_string(const Socket& socket, std::string_view text);
 bool set_send_timeout(const Socket& socket, std::chrono::milliseconds timeout);
+
+// Never waits: gives the number of bytes that the socket took, zero when it is full, and no number when the
+// connection is gone.
+std::optional<std::size_t> tcp_send_nowait(const Socket& socket, std::string_view text);
 
 // A failure is fatal.
 SocketSet alloc_socket_set(int capacity);

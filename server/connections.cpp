@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "base/tables.h"
 #include "base/trace.h"
+#include "data/limits.h"
 #include "data/protocol.h"
 
 namespace Vor_Server {
@@ -17,8 +18,12 @@ namespace {
 
 constexpr int socket_set_capacity = 10;
 
-// A long answer goes out in blocks of lines: one system call for each would use up a healthy client's time.
+// A backlog is offered in blocks, as many as the socket takes: a system call for each line would use up
+// a healthy client's time.
 constexpr std::size_t send_block_size = 4096;
+
+// An empty backlog keeps this much room for the next lines, and gives back what a long answer took.
+constexpr std::size_t kept_capacity = 64 << 10;
 
 bool is_connected(const ServerState& state, int slot) {
     const ServerPlayer* player = entry_at(state.players, slot);
@@ -33,13 +38,37 @@ Socket release_slot(ServerState& state, int slot) {
     return socket;
 }
 
-// A client that cannot keep up gets no goodbye, which would only block again.
-void transmit(ServerState& state, int slot, std::string_view bytes) {
-    ServerPlayer& player = state.players[slot];
-    const auto began = BusyTime::Clock::now();
-    const bool sent_all = tcp_send_string(player.socket, bytes) == std::ssize(bytes);
-    player.send_time.add(began);
-    if (!sent_all || player.send_time.over_limit()) release_slot(state, slot);
+// A client that lets more pile up could not take it, and gets no goodbye.
+void append_line(ServerState& state, int slot, std::string_view text) {
+    Backlog& backlog = state.players[slot].backlog;
+    backlog.bytes.append(text).append(line_end);
+    if (backlog.size() > max_client_backlog) release_slot(state, slot);
+}
+
+// The bytes that have gone are cut off once they are half of the text, so that no byte is copied more than
+// once over, however slowly the rest goes.
+void forget_sent(Backlog& backlog) {
+    if (backlog.size() == 0 && backlog.bytes.capacity() > kept_capacity) {
+        backlog.bytes = {};
+    } else if (backlog.sent >= backlog.bytes.size() / 2) {
+        backlog.bytes.erase(0, backlog.sent);
+    } else {
+        return;
+    }
+    backlog.sent = 0;
+}
+
+// False when the connection is gone.
+bool offer(const Socket& socket, Backlog& backlog) {
+    while (backlog.size() > 0) {
+        const std::string_view block = std::string_view(backlog.bytes).substr(backlog.sent, send_block_size);
+        const std::optional<std::size_t> taken = tcp_send_nowait(socket, block);
+        if (!taken) return false;
+        backlog.sent += *taken;
+        if (*taken < block.size()) break;
+    }
+    forget_sent(backlog);
+    return true;
 }
 
 } // namespace
@@ -56,16 +85,12 @@ void open_server_socket(ServerState& state, std::uint16_t port) {
 }
 
 void send_line(ServerState& state, int slot, std::string_view text) {
-    if (is_connected(state, slot)) transmit(state, slot, std::string(text).append(line_end));
+    if (is_connected(state, slot)) append_line(state, slot, text);
 }
 
 void send_lines(ServerState& state, int slot, const Listing& lines) {
-    for (int next = 0; next < lines.count && is_connected(state, slot);) {
-        std::string block;
-        while (next < lines.count && block.size() < send_block_size)
-            block.append(lines.line(next++)).append(line_end);
-        transmit(state, slot, block);
-    }
+    for (int next = 0; next < lines.count && is_connected(state, slot); ++next)
+        append_line(state, slot, lines.line(next));
 }
 
 void broadcast(ServerState& state, std::string_view text) {
@@ -76,8 +101,29 @@ void send_table_to_all(ServerState& state, const Listing& lines) {
     for (int index = 0; index < lines.count; ++index) broadcast(state, lines.line(index));
 }
 
+bool send_backlog(ServerState& state, int slot) {
+    if (!is_connected(state, slot)) return false;
+    ServerPlayer& player = state.players[slot];
+    if (!offer(player.socket, player.backlog)) release_slot(state, slot);
+    return player.backlog.size() > 0;
+}
+
+void send_backlogs(ServerState& state) {
+    for (int slot = 0; slot < player_slots; ++slot) {
+        Backlog& backlog = state.players[slot].backlog;
+        const std::size_t waiting = backlog.size();
+        const bool left = send_backlog(state, slot);
+        backlog.stalled_ticks = left && backlog.size() == waiting ? backlog.stalled_ticks + 1 : 0;
+        if (backlog.stalled_ticks > max_stalled_ticks) release_slot(state, slot);
+    }
+}
+
+// The goodbye follows what was waiting, and only when the socket has taken all of that.
 void drop_client(ServerState& state, int slot) {
-    if (is_connected(state, slot)) tcp_send_string(release_slot(state, slot), "bye bye\r\n");
+    const bool behind = send_backlog(state, slot);
+    if (!is_connected(state, slot)) return;
+    const Socket socket = release_slot(state, slot);
+    if (!behind) tcp_send_nowait(socket, "bye bye\r\n");
 }
 
 void close_all_sockets(ServerState& state) {

@@ -1,6 +1,7 @@
 // The server's sockets: listening, sending, and letting clients go.
 //
-// A client that cannot keep up is dropped in the middle of any send. Its slot is then free, and what is
+// Sending never waits: a line joins its client's backlog, which the end of each tick offers to the socket.
+// A client that cannot keep up is dropped, even in the middle of a send. Its slot is then free, and what is
 // sent to a free slot, or to a number that is no slot, goes nowhere.
 #pragma once
 
@@ -20,6 +21,12 @@ void send_line(ServerState& state, int slot, std::string_view text);
 void send_lines(ServerState& state, int slot, const Listing& lines);
 void broadcast(ServerState& state, std::string_view text);
 void send_table_to_all(ServerState& state, const Listing& lines);
+
+// Gives a client's socket as much of its backlog as it takes now. Answers whether anything is left.
+bool send_backlog(ServerState& state, int slot);
+
+// Once a tick, after everything else. Drops the clients whose sockets have taken nothing for too long.
+void send_backlogs(ServerState& state);
 
 // Nobody else is told, and the master stays who he is.
 void drop_client(ServerState& state, int slot);

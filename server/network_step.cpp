@@ -35,7 +35,7 @@ void announce_master(ServerState& state, int newcomer) {
 }
 
 void seat_client(ServerState& state, int slot, Socket socket) {
-    tcp_send_string(socket, "welcome to server !\r\n");
+    tcp_send_nowait(socket, "welcome to server !\r\n");
     add_socket(state.socket_set, socket);
     state.players[slot] = new_player(slot, std::move(socket));
     send_line(state, slot, fmt::format("userid {}", slot));
@@ -55,14 +55,14 @@ void read_client(ServerState& state, int slot) {
 
 void accept_client(ServerState& state) {
     Socket socket = tcp_accept(state.server_socket);
-    if (!socket || !set_send_timeout(socket, send_timeout)) return trace("sdlNet_TCP_Accept\n");
+    if (!socket) return trace("sdlNet_TCP_Accept\n");
     const std::string address = show_ipaddress(tcp_get_peer_address(socket));
 
     const auto slot =
         static_cast<int>(std::ranges::find_if(state.players, is_free_slot) - state.players.begin());
     if (slot == player_slots) {
         trace("myaccept : no room for {}\n", address);
-        tcp_send_string(socket, "server full\r\n");
+        tcp_send_nowait(socket, "server full\r\n");
         return;
     }
     trace("myaccept : {} -> player {}\n", address, slot);
@@ -80,6 +80,7 @@ void run_server(ServerState& state, int timeout_ms) {
         }
     }
     for (int slot = 0; slot < player_slots; ++slot) next_request_chunk(state, slot);
+    send_backlogs(state);
 }
 
 } // namespace Vor_Server

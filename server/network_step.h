@@ -5,7 +5,8 @@
 
 namespace Vor_Server {
 
-// Accepts at most one client, reads once from each that has sent something, and moves the downloads on.
+// Accepts at most one client, reads once from each that has sent something, moves the downloads on, and
+// sends what this tick has for each client, as far as its socket takes it.
 void run_server(ServerState& state, int timeout_ms);
 
 void accept_client(ServerState& state);

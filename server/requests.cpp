@@ -16,13 +16,8 @@ constexpr std::string_view request_end = "request_end";
 } // namespace
 
 void answer_request(ServerState& state, int slot, const Listing& lines) {
-    ServerPlayer& player = state.players[slot];
-    if (player.answer_time.over_limit()) return drop_client(state, slot);
-
-    const auto began = BusyTime::Clock::now();
     send_lines(state, slot, lines);
     send_line(state, slot, request_end);
-    if (!is_free_slot(player)) player.answer_time.add(began);
 }
 
 void parse_tile_packed(ServerState& state, int slot) {

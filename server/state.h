@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -12,7 +13,6 @@
 #include "data/limits.h"
 #include "data/records.h"
 #include "platform/net.h"
-#include "server/busy_time.h"
 
 namespace Vor_Data_Server {
 
@@ -22,6 +22,15 @@ struct Request {
     int req_end = 0;
 };
 
+// The bytes that wait for a client's socket, oldest first. Those before `sent` have gone already.
+struct Backlog {
+    std::string bytes;
+    std::size_t sent = 0;
+    int stalled_ticks = 0; // in a row, with something waiting and nothing taken
+
+    std::size_t size() const { return bytes.size() - sent; }
+};
+
 // The default is a free slot.
 struct ServerPlayer : Vor_Data::Player {
     Vor_Net::Socket socket;
@@ -29,8 +38,7 @@ struct ServerPlayer : Vor_Data::Player {
     std::optional<Request> request;
     bool turn_done = false;
     bool waiting = false; // its buffer begins with a costly command that waits for the share
-    BusyTime send_time;   // waiting for its socket
-    BusyTime answer_time; // answering its requests, which can be slow however fast it reads
+    Backlog backlog;
 };
 
 inline bool is_free_slot(const ServerPlayer& player) {

@@ -1,55 +1,101 @@
-#include <future>
+#include <climits>
 
-#include "server/connections.h"
+#include "data/limits.h"
+#include "server/listings.h"
 #include "server_fixture.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace testing;
+using namespace Vor_Config;
+using namespace Vor_Data;
 using namespace Vor_Data_Server;
-using namespace Vor_Server;
 using namespace Vor_Test;
 
-using SlowClients = TwoPlayers;
+constexpr std::string_view anna_left = "disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 0\\)\n";
 
-constexpr Vor_Base::Size largest_map{512, 256};
+class SlowClients : public TwoPlayers {
+protected:
+    // The largest map, with every field at its widest, gives the longest answer that there can be.
+    SlowClients() {
+        make_small_world(state, {512, 256});
+        for (Tile& tile : state.tiles) {
+            tile = {.file = 255,
+                    .river = 255,
+                    .resource = INT_MIN,
+                    .image = 255,
+                    .overlays = 255,
+                    .terrain = 255,
+                    .bonuses = 255,
+                    .extra = 255,
+                    .explored = ~Mask{},
+                    .fow = ~Mask{}};
+        }
+    }
 
-TEST_F(SlowClients, AClientThatStopsReadingIsDroppedInMidCommandAndTheOthersPlayOn) {
-    make_small_world(state, largest_map);
-    EXPECT_THAT(order(anna, "tile_packed ?\ntile ?\ntile ?\ntile ?\ntile ?\ntile ?\nsay still here"),
-                HasSubstr("(player 0)"));
+    const Backlog& annas_backlog() const { return state.players[0].backlog; }
+};
+
+TEST_F(SlowClients, OneWhoNeverReadsIsDroppedOnceTheBacklogPassesTheLimitAndGetsNothingMore) {
+    anna.send("tile_packed ?\ntile ?\ntile ?\nsay still here\n");
+    bert.send("ping\n");
+    tick_for({&anna, &bert});
+    EXPECT_THAT(bert.lines_until("pong"), ElementsAre("pong"));
+
+    // The second answer waits for the share of costly commands, and no more than that.
+    std::string console;
+    for (int ticks = 0; ticks < 100 && !is_free_slot(state.players[0]); ++ticks) console += tick();
+    EXPECT_THAT(console, MatchesRegex(anna_left));
     EXPECT_TRUE(is_free_slot(state.players[0]));
-    EXPECT_FALSE(state.players[0].request);
-    order(bert, "ping");
+    EXPECT_THAT(bert.heard(), Not(Contains(HasSubstr("still here"))));
+
+    // What the system had taken before the drop still arrives; nothing after it does.
+    tick();
+    EXPECT_THAT(anna.lines_until("never"), Each(AnyOf(StartsWith("tile "), StartsWith("t "))));
+    EXPECT_TRUE(anna.closed());
+}
+
+TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefore) {
+    order(anna, "tile ?");
+    // The system's buffers take a share at first; once they are full, nothing more goes.
+    for (std::size_t waiting = 0; annas_backlog().size() != waiting;) {
+        waiting = annas_backlog().size();
+        tick();
+    }
+    ASSERT_GT(annas_backlog().size(), 0U);
+    for (int stalled = 1; stalled < max_stalled_ticks; ++stalled) EXPECT_EQ(tick(), "");
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+    EXPECT_THAT(tick(), MatchesRegex(anna_left));
+    EXPECT_TRUE(is_free_slot(state.players[0]));
+    EXPECT_THAT(order(bert, "ping"), IsEmpty());
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
 }
 
-TEST_F(SlowClients, AHealthyClientGetsTheLargestMapOnceButNotWithoutEnd) {
-    make_small_world(state, largest_map);
-    auto answer = std::async(std::launch::async, [&] { return anna.lines_until("request_end").size(); });
+TEST_F(SlowClients, ASlowReaderGetsTheLongestAnswerWholeOverManyTicksAndStays) {
     order(anna, "tile ?");
-    EXPECT_EQ(answer.get(), 65536U + 1);
+    Lines answer;
+    int ticks = 1;
+    for (; ticks < 10'000 && (answer.empty() || answer.back() != "request_end"); ++ticks) {
+        std::ranges::move(anna.lines_within(64 << 10), std::back_inserter(answer));
+        tick();
+    }
+    EXPECT_GT(ticks, 20);
     EXPECT_FALSE(is_free_slot(state.players[0]));
 
-    const auto reader = std::async(std::launch::async, [&] {
-        while (!anna.closed()) anna.lines(100ms);
-    });
-    for (int round = 0; round < 200 && !is_free_slot(state.players[0]); ++round)
-        order(anna, "tile\ntile\ntile");
-    EXPECT_TRUE(is_free_slot(state.players[0]));
-    output_of([&] { close_all_sockets(state); });
-    reader.wait();
+    ASSERT_EQ(answer.size(), state.tiles.size() + 1);
+    const Vor_Server::Listing expected = Vor_Server::list_tiles(state);
+    for (int index = 0; index < expected.count; ++index) ASSERT_EQ(answer[index], expected.line(index));
+    EXPECT_EQ(answer[expected.count - 1] + "\r\n", longest_tile_line);
 }
 
-TEST(BusyTime, CountsOnlyTheLastTenSeconds) {
-    BusyTime time;
-    const BusyTime::Clock::time_point start;
-    for (const auto second : {0s, 6s, 12s}) time.add(start + second, start + second + 450ms);
-    EXPECT_FALSE(time.over_limit(start + 13s));
-    time.add(start + 13s, start + 13s + 150ms);
-    EXPECT_TRUE(time.over_limit(start + 14s));
-    EXPECT_FALSE(time.over_limit(start + 17s));
+TEST_F(SlowClients, AResetConnectionFreesItsSlotWhileItsAnswerWaits) {
+    order(anna, "tile ?");
+    ASSERT_GT(annas_backlog().size(), 0U);
+    anna.reset();
+    EXPECT_THAT(tick_for(anna), MatchesRegex(anna_left));
+    EXPECT_TRUE(is_free_slot(state.players[0]));
+    order(bert, "ping");
+    EXPECT_THAT(bert.heard(), ElementsAre("pong"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/peer.h"
 
+#include <algorithm>
 #include <array>
 #include <thread>
 #include <utility>
@@ -88,11 +89,17 @@ void Peer::close() {
     if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
 }
 
-bool Peer::receive(std::chrono::milliseconds patience) {
+void Peer::reset() {
+    const linger at_once{.l_onoff = 1, .l_linger = 0};
+    setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    close();
+}
+
+bool Peer::receive(std::chrono::milliseconds patience, std::size_t most) {
     pollfd readable{.fd = descriptor_, .events = POLLIN};
     if (closed_ || poll(&readable, 1, static_cast<int>(patience.count())) <= 0) return false;
     std::array<char, 1 << 16> block;
-    const ssize_t count = recv(descriptor_, block.data(), block.size(), 0);
+    const ssize_t count = recv(descriptor_, block.data(), std::min(block.size(), most), 0);
     closed_ = count <= 0;
     if (!closed_) received_.append(block.data(), count);
     return !closed_;
@@ -104,10 +111,14 @@ Lines Peer::take_lines(std::size_t length) {
     return taken;
 }
 
-Lines Peer::lines(std::chrono::milliseconds patience) {
-    while (receive(patience)) patience = {};
+Lines Peer::complete_lines() {
     const std::size_t last_end = received_.rfind(line_end);
     return take_lines(last_end == std::string::npos ? 0 : last_end + line_end.size());
+}
+
+Lines Peer::lines(std::chrono::milliseconds patience) {
+    while (receive(patience)) patience = {};
+    return complete_lines();
 }
 
 Lines Peer::lines_until(std::string_view last) {
@@ -118,6 +129,13 @@ Lines Peer::lines_until(std::string_view last) {
         from = received_.size() - std::min(received_.size(), wanted.size());
         if (!receive(40s)) return lines();
     }
+}
+
+Lines Peer::lines_within(std::size_t most) {
+    for (const std::size_t end = received_.size() + most; received_.size() < end;) {
+        if (!receive({}, end - received_.size())) break;
+    }
+    return complete_lines();
 }
 
 std::uint16_t spare_port() {

@@ -28,6 +28,8 @@ public:
 
     void send(std::string_view bytes) const;
     void close();
+    // Closes as a crashed machine would seem to: the other side is told of a reset.
+    void reset();
 
     // The complete lines that have arrived, without their "\r\n". Waits for the first byte, if asked to.
     Lines lines(std::chrono::milliseconds patience = {});
@@ -35,13 +37,20 @@ public:
     // Reads up to and including this line, or until the other side closes or goes quiet for long.
     Lines lines_until(std::string_view last);
 
+    // Reads no more than `most` bytes, of those that have arrived, and gives the lines that are complete.
+    Lines lines_within(std::size_t most);
+
     // Whether reading has met the end of the connection.
     bool closed() const { return closed_; }
 
+protected:
+    // Reads once, after waiting for something to arrive.
+    bool receive(std::chrono::milliseconds patience, std::size_t most = std::size_t{1} << 16);
+
 private:
     explicit Peer(int descriptor) : descriptor_(descriptor) {}
-    bool receive(std::chrono::milliseconds patience);
     Lines take_lines(std::size_t length);
+    Lines complete_lines();
 
     int descriptor_ = -1;
     std::string received_;

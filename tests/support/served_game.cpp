@@ -1,5 +1,7 @@
 #include "tests/support/served_game.h"
 
+#include <algorithm>
+
 #include "base/tables.h"
 #include "data/rules.h"
 #include "server/connections.h"
@@ -33,10 +35,19 @@ void make_small_world(ServerState& state, Size size) {
 }
 
 Lines Guest::heard() {
-    Vor_Net::tcp_send_string(seat(), "that is all\r\n");
-    Lines all = lines_until("that is all");
-    all.pop_back();
+    using namespace std::chrono_literals;
+    constexpr std::string_view marker = "that is all";
+    Vor_Server::send_line(*state_, slot_, marker);
+    while (Vor_Server::send_backlog(*state_, slot_)) receive(40s);
+    Lines all = lines_until(marker);
+    if (!all.empty() && all.back() == marker) all.pop_back();
     return all;
+}
+
+const Vor_Net::Socket& Guest::seat() const {
+    static const Vor_Net::Socket no_seat;
+    const ServerPlayer* player = entry_at(state_->players, slot_);
+    return player ? player->socket : no_seat;
 }
 
 // Another process can take a spare port before the server does.
@@ -49,10 +60,9 @@ ServedGame::ServedGame() {
 }
 
 Guest ServedGame::join() {
-    static const Vor_Net::Socket no_seat;
-    const ServerPlayer* slot = find_first(state.players, is_free_slot);
-    Guest guest(Peer::connect_to(port), slot ? slot->socket : no_seat);
-    tick_when_ready(state.server_socket);
+    const ServerPlayer* seat = find_first(state.players, is_free_slot);
+    Guest guest(Peer::connect_to(port), state, seat ? static_cast<int>(seat - state.players.data()) : -1);
+    tick_when_ready({&state.server_socket});
     return guest;
 }
 
@@ -60,8 +70,10 @@ std::string ServedGame::tick() {
     return output_of([&] { Vor_ServerMain::on_timer_event(state); });
 }
 
-std::string ServedGame::tick_for(const Guest& guest) {
-    return tick_when_ready(guest.seat());
+std::string ServedGame::tick_for(std::initializer_list<const Guest*> guests) {
+    std::vector<const Vor_Net::Socket*> seats;
+    for (const Guest* guest : guests) seats.push_back(&guest->seat());
+    return tick_when_ready(seats);
 }
 
 std::string ServedGame::order(const Guest& from, std::string_view line) {
@@ -69,9 +81,12 @@ std::string ServedGame::order(const Guest& from, std::string_view line) {
     return tick_for(from);
 }
 
-std::string ServedGame::tick_when_ready(const Vor_Net::Socket& socket) {
-    eventually(
-        [&] { return Vor_Net::check_sockets(state.socket_set, 0) > 0 && Vor_Net::socket_ready(socket); });
+std::string ServedGame::tick_when_ready(const std::vector<const Vor_Net::Socket*>& sockets) {
+    eventually([&] {
+        return Vor_Net::check_sockets(state.socket_set, 0) > 0 &&
+               std::ranges::all_of(sockets,
+                                   [](const auto* socket) { return Vor_Net::socket_ready(*socket); });
+    });
     return tick();
 }
 

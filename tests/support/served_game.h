@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/net.h"
 #include "server/state.h"
@@ -20,18 +22,22 @@ constexpr int fighter_proto = 6;
 // (2, 2) and slot 1 at (6, 2).
 void make_small_world(Vor_Data_Server::ServerState& state, Vor_Base::Size size = {10, 10});
 
-// A client of a served game.
+// A client of a served game, in a slot of its own or, when it was refused, in none.
 class Guest : public Peer {
 public:
-    Guest(Peer peer, const Vor_Net::Socket& seat) : Peer(std::move(peer)), seat_(&seat) {}
+    Guest(Peer peer, Vor_Data_Server::ServerState& state, int slot)
+        : Peer(std::move(peer)), state_(&state), slot_(slot) {}
 
-    // All that the server has sent since the last call, however long it takes to arrive.
+    // All that the server has sent since the last call, however long it takes to arrive, with what still
+    // waited in the backlog.
     Lines heard();
 
-    const Vor_Net::Socket& seat() const { return *seat_; }
+    // The server's end.
+    const Vor_Net::Socket& seat() const;
 
 private:
-    const Vor_Net::Socket* seat_; // the server's end
+    Vor_Data_Server::ServerState* state_;
+    int slot_;
 };
 
 class ServedGame {
@@ -46,8 +52,9 @@ public:
     // One tick. Gives what the server wrote to its console.
     std::string tick();
 
-    // The same, once what the guest has sent, or its leaving, has arrived.
-    std::string tick_for(const Guest& guest);
+    // The same, once what each guest has sent, or its leaving, has arrived.
+    std::string tick_for(std::initializer_list<const Guest*> guests);
+    std::string tick_for(const Guest& guest) { return tick_for({&guest}); }
 
     // Sends a line and turns the tick that reads it.
     std::string order(const Guest& from, std::string_view line);
@@ -56,7 +63,7 @@ public:
     std::uint16_t port = 0;
 
 private:
-    std::string tick_when_ready(const Vor_Net::Socket& socket);
+    std::string tick_when_ready(const std::vector<const Vor_Net::Socket*>& sockets);
 };
 
 } // namespace Vor_Test
