@@ -13,6 +13,12 @@ using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Net;
 
+namespace {
+
+constexpr std::string_view lost_server = "disconnect from server !\n";
+
+} // namespace
+
 bool connect_to_server(ClientState& state, const std::string& host, std::uint16_t port) {
     trace("resolving host {} ...\n", quoted_text(host));
     const std::optional<IPaddress> address = resolve_host_text(host, port);
@@ -42,14 +48,16 @@ void disconnect_from_server(ClientState& state) {
     state.socket.reset();
 }
 
+// Half a line would run into the next one, so a line that does not go out whole ends the connection.
 void send_to_server(const ClientState& state, std::string_view text) {
-    tcp_send_string(state.socket, std::string(text).append(line_end));
+    const std::string line = std::string(text).append(line_end);
+    if (tcp_send_string(state.socket, line) != std::ssize(line)) fatal(lost_server);
 }
 
 void receive_from_server(ClientState& state) {
     if (socket_ready(state.socket)) {
         const std::string text = tcp_recv_string(state.socket, read_size);
-        if (text.empty()) fatal("disconnect from server !\n");
+        if (text.empty()) fatal(lost_server);
         state.pending_input += text;
         dispatch_pending_lines(state);
     }

@@ -15,7 +15,7 @@ using Vor_Data_Client::ClientState;
 bool connect_to_server(ClientState& state, const std::string& host, std::uint16_t port);
 void disconnect_from_server(ClientState& state);
 
-// Adds the line end. A failure only shows at the next read.
+// Adds the line end. Losing the server is fatal, as it is when reading.
 void send_to_server(const ClientState& state, std::string_view text);
 
 // The answer to a network-ready event: one read, and every line that it completes. Losing the server is

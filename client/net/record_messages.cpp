@@ -19,7 +19,37 @@ void cut_to(Sequence& sequence, std::size_t most) {
     sequence.shrink_to_fit();
 }
 
+void cut_texts(std::vector<std::string>& texts) {
+    cut_to(texts, max_shown_lines);
+    for (std::string& text : texts) cut_to(text, max_shown_text);
+}
+
 } // namespace
+
+void cut_to_shown(Race& race) {
+    for (std::string* text : {&race.leader_name, &race.leader_title, &race.civilopedia_entry, &race.adjective,
+                              &race.civilization_name, &race.noun})
+        cut_to(*text, max_shown_text);
+    cut_texts(race.city_name);
+    cut_texts(race.hero_name);
+}
+
+void cut_to_shown(Proto& proto) {
+    cut_to(proto.name, max_shown_text);
+    cut_to(proto.civilopedia_entry, max_shown_text);
+}
+
+void cut_to_shown(Tech& tech) {
+    cut_to(tech.name, max_shown_text);
+}
+
+void cut_to_shown(Building& building) {
+    cut_to(building.name, max_shown_text);
+}
+
+void cut_to_shown(Terrain& terrain) {
+    cut_to(terrain.name, max_shown_text);
+}
 
 void replace_tile(ClientState& state, int index, const Tile& tile) {
     set_table_entry<&ClientState::tiles>(state, index, tile);

@@ -11,9 +11,23 @@ namespace Vor_Client {
 
 using Vor_Data_Client::ClientState;
 
+// The tables keep their size: the download makes them, and an index only picks one of their entries.
 template <auto table, class Record>
 void set_table_entry(ClientState& state, int index, const Record& record) {
     if (Record* entry = Vor_Base::entry_at(state.*table, index)) *entry = record;
+}
+
+// A server may send texts and lists of any length; the client keeps what it can show.
+void cut_to_shown(Vor_Data::Race& race);
+void cut_to_shown(Vor_Data::Proto& proto);
+void cut_to_shown(Vor_Data::Tech& tech);
+void cut_to_shown(Vor_Data::Building& building);
+void cut_to_shown(Vor_Data::Terrain& terrain);
+
+template <auto table, class Record>
+void set_shown_entry(ClientState& state, int index, Record record) {
+    cut_to_shown(record);
+    set_table_entry<table>(state, index, record);
 }
 
 void replace_tile(ClientState& state, int index, const Vor_Data::Tile& tile);

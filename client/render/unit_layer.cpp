@@ -1,6 +1,7 @@
 #include "client/render/unit_layer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "base/tables.h"
@@ -22,10 +23,20 @@ namespace {
 
 constexpr int unit_direction = 2;
 
-// All units of a type share their frames, so this precedes every blit.
+// The colours of a unit whose owner has no palette: greys from black to white.
+constexpr Rgb neutral_color(int index) {
+    const auto level = static_cast<std::uint8_t>(index * 255 / (owner_color_count - 1));
+    return {level, level, level};
+}
+
+// All units of a type share their frames, so this precedes every blit, and leaves none of the owner's
+// colours to the last unit drawn.
 void recolour_unit(SurfaceRef frame, SurfaceRef palette_image) {
     const auto palette = peek_palette(peek_pixel_format(peek_surface(palette_image).format).palette);
-    set_colors(frame, palette.colors, 0, std::min(owner_color_count, palette.ncolors));
+    const int owner_colors = std::min(owner_color_count, palette.ncolors);
+    for (int index = owner_colors; index < owner_color_count; ++index)
+        set_color(frame, index, neutral_color(index));
+    set_colors(frame, palette.colors, 0, owner_colors);
     set_color_key(frame, sdl_srccolorkey, transparent_index);
 }
 

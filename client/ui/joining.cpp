@@ -25,10 +25,19 @@ bool show_until_closed(ClientState& state, std::string_view text) {
     return ui_event_loop(state) != reply_quit;
 }
 
+// Serves what came while connect() blocked, Ctrl-C's quit among them. Only for a failed attempt: after a
+// good one the watcher's first event must wait for the network handler, so the wait box serves them.
+bool quit_while_connecting(ClientState& state) {
+    while (const std::optional<FFI_SDL::SDL_Event> event = FFI_SDL::poll_event())
+        if (dispatch_event(state, *event) == reply_quit) state.quit_requested = true;
+    return state.quit_requested;
+}
+
 bool ask_for_server(ClientState& state, std::uint16_t port) {
     const std::optional<std::string> host = input_box(state, "nom du serveur ?", "localhost");
     if (!host) return false;
     if (!connect_to_server(state, *host, port)) {
+        if (quit_while_connecting(state)) return false;
         show_until_closed(state, "server not responding !\n");
         Vor_Base::fatal("network_client_init");
     }

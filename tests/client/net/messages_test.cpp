@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "client/net/selection.h"
 #include "client/state/queries.h"
 #include "client_fixture.h"
@@ -51,6 +54,37 @@ TEST_F(Messages, RecordsGoToTheirIndexAndNowhereElse) {
     hear("game game w=4 h=4 tech=[] turn=3\r\n");
     EXPECT_EQ(state.game.turn, 3);
     EXPECT_EQ(state.map_width, 40);
+}
+
+TEST_F(Messages, TextsAndListsAreCutToWhatTheClientCanShow) {
+    using Vor_Config::max_shown_lines;
+    using Vor_Config::max_shown_text;
+    const std::string text(max_shown_text + 1, 'x');
+    const std::string cut(max_shown_text, 'x');
+    const std::vector<std::string> texts(max_shown_lines + 1, text);
+    const std::vector<std::string> cut_texts(max_shown_lines, cut);
+    const std::vector<int> numbers(max_shown_lines + 1, 5);
+
+    // What is sent, what is kept of it, and where it is kept.
+    const std::tuple<std::string, std::string, std::function<std::string()>> cases[] = {
+        {"race 3 " + show_race({texts, texts, text, text, text, text, text, text}),
+         show_race({cut_texts, cut_texts, cut, cut, cut, cut, cut, cut}),
+         [&] { return show_race(state.races[3]); }},
+        {"proto 3 " + show_proto({text, text}), show_proto({cut, cut}),
+         [&] { return show_proto(state.protos[3]); }},
+        {"tech 3 " + show_tech({text}), show_tech({cut}), [&] { return show_tech(state.techs[3]); }},
+        {"building 3 " + show_building({text}), show_building({cut}),
+         [&] { return show_building(state.buildings[3]); }},
+        {"terrain 3 " + show_terrain({text}), show_terrain({cut}),
+         [&] { return show_terrain(state.terrains[3]); }},
+        {"city " + show_city({.id = 1, .name = text, .building = numbers}),
+         show_city({.id = 1, .name = cut, .building = std::vector(max_shown_lines, 5)}),
+         [&] { return show_city(state.cities.front()); }},
+    };
+    for (const auto& [line, kept, stored] : cases) {
+        hear(line + "\n");
+        EXPECT_TRUE(stored() == kept) << line.substr(0, line.find(' ', 6));
+    }
 }
 
 TEST_F(Messages, TheLatestUnitOrCityStandsFirst) {
@@ -123,6 +157,16 @@ TEST_F(Connection, LinesTravelBothWaysUntilTheServerCloses) {
     server.close();
     EXPECT_EQ(error_of([&] { Vor_Ui::ui_event_loop(state); }), "disconnect from server !\n");
     EXPECT_THAT(messages, SizeIs(2001));
+}
+
+// The first line after the server has gone may still leave; the server's refusal of it fails the next.
+TEST_F(Connection, ALineThatCannotGoOutEndsTheConnectionAsAClosedServerDoes) {
+    Peer server = connect();
+    server.close();
+    EXPECT_EQ(error_of([&] {
+                  for (int line = 0; line < 100; ++line) send_to_server(state, "turn");
+              }),
+              "disconnect from server !\n");
 }
 
 TEST_F(Connection, AnAbsentServerIsReported) {

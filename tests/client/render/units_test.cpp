@@ -84,6 +84,15 @@ TEST_F(UnitLayer, PoorArtShowsWhatItCan) {
     EXPECT_EQ(shown_at(), Rgb{});
 }
 
+TEST_F(UnitLayer, AnOwnerWithoutAPaletteGetsGreysWhateverWasDrawnBefore) {
+    state.palette_images[3] = copy_surface(state.screen);
+    for (const int owner : {3, 4, 32, -1}) {
+        state.units = {{.id = 1, .owner = 1}, {.id = 2, .owner = owner, .x = 2}};
+        EXPECT_EQ(shown_at(), (Rgb{6, 0, 11}));
+        EXPECT_EQ(shown_at({128, 0}), (Rgb{49, 49, 49})) << "owner " << owner;
+    }
+}
+
 TEST_F(UnitLayer, OnlyAFullFrameRebuildsTheMapAndOverlaysGoOnTopInTheOrderOfTheirKeys) {
     std::string order;
     for (const auto& [key, name] : {std::pair{20, 'a'}, {10, 'b'}, {20, 'c'}, {20, 'd'}})

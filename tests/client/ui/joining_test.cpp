@@ -98,6 +98,23 @@ TEST_P(QuittingEarly, WorksOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuittingEarly, Range(0, 6));
 
+// The quit waits in the queue while the client connects, as one that came during connect() would.
+class QuittingWhileConnecting : public Joining, public WithParamInterface<bool> {};
+
+TEST_P(QuittingWhileConnecting, EndsInOrderWhetherTheServerAnswersOrNot) {
+    steps[1].act = [] {
+        type("\r");
+        close_window();
+    };
+    steps.resize(2);
+    bool joined = true;
+    EXPECT_EQ(error_of([&] { joined = join_game(state, GetParam() ? game.port : 1); }), "no error");
+    EXPECT_FALSE(joined);
+    EXPECT_FALSE(shows(overlay_key::message_box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, QuittingWhileConnecting, Bool());
+
 TEST_F(Joining, AServerThatDoesNotAnswerIsFatalHoweverItsBoxIsClosed) {
     steps[2] = {overlay_key::message_box, close_window};
     EXPECT_EQ(error_of([&] { std::ignore = join_game(state, 1); }), "network_client_init");
