@@ -49,23 +49,34 @@ public:
     }
 };
 
-// The baseline draws the same ground and fog cells, the fog from the shadow surface as it is made.
-void full_frame(benchmark::State& run) {
-    IslandView view;
-    auto& state = view.state;
-    const Surface shadow = make_shadow_surface(load_image(fog_file));
-    const auto plain_blits = [&] {
+// The frame's ground and fog blits, one of each for every tile in view, with cells that take no choosing.
+std::function<void()> plain_blits(Vor_Data_Client::ClientState& state, SurfaceRef fog) {
+    return [&state, fog] {
         for (const Point position : visible_positions(state.view_origin)) {
             const Vor_Data::Tile& tile = get_tile(state, position + Vor_Data::step::s);
             const Point fog_cell = tile.explored ? Point{8 * tile_width, 8 * tile_height} : Point{};
             draw_on_map(state, sheet::ground(tile.file), numbered_cell(tile.image, 9), position);
-            blit_rect(shadow, rect_at(fog_cell, sheet::diamond), state.map_surface,
+            blit_rect(fog, rect_at(fog_cell, sheet::diamond), state.map_surface,
                       map_to_screen(state.view_origin, position) - sheet::fog.anchor);
         }
     };
-    compare(run, {[&] { redraw_frame(state); }, plain_blits, 0.5});
+}
+
+// The fog from the shadow surface as it is made, before it is put in the display's order of channels.
+void full_frame(benchmark::State& run) {
+    IslandView view;
+    const Surface shadow = make_shadow_surface(load_image(fog_file));
+    compare(run, {[&] { redraw_frame(view.state); }, plain_blits(view.state, shadow), 0.6});
 }
 COMPARISON(full_frame);
+
+// The fog from the sheet that the frame itself draws.
+void full_frame_same_fog(benchmark::State& run) {
+    IslandView view;
+    const SurfaceRef fog = view.state.art_images[sheet::fog.slot];
+    compare(run, {[&] { redraw_frame(view.state); }, plain_blits(view.state, fog), 2});
+}
+COMPARISON(full_frame_same_fog);
 
 void lighter_frame(benchmark::State& run) {
     IslandView view;

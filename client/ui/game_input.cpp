@@ -40,7 +40,7 @@ constexpr auto game_chars = std::to_array<Binding>({
 });
 
 constexpr auto game_keys = std::to_array<Binding>({
-    {sdlk_escape, exit_game},
+    {sdlk_escape, quit_key},
     {sdlk_f1, show_help},
     {sdlk_f2, game_menu},
     {sdlk_f3, toggle_grab},

@@ -47,7 +47,7 @@ void show_help(ClientState& state) {
 
 void game_menu(ClientState& state) {
     std::vector<Entry> menu_entries = {
-        {"Exit game", [&state] { exit_game(state); }},
+        {"Exit game", [&state] { quit_key(state); }},
         {"Resync with server", [&state] { resync_map(state); }},
         {"Recalc FPS"},
         {"Toggle fog of war On / Off", [&state] { toggle_fog(state); }},
@@ -55,7 +55,7 @@ void game_menu(ClientState& state) {
     run_panel(state, build_panel(state, menu_corner, std::move(menu_entries)));
 }
 
-void exit_game(ClientState& state) {
+void quit_key(ClientState& state) {
     state.quit_requested = true;
 }
 

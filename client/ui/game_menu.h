@@ -9,6 +9,6 @@ void show_help(ClientState& state);
 void game_menu(ClientState& state);
 
 // Ends the game, however many loops are running.
-void exit_game(ClientState& state);
+void quit_key(ClientState& state);
 
 } // namespace Vor_Ui
