@@ -51,14 +51,18 @@ GameFile parse_with_progress(const FileKind& kind, ByteReader& input, const Prog
     return std::move(reading.file);
 }
 
+// The progress is told in percent of the packed bytes.
+void unpack_with_progress(ByteReader& packed, StagedFile& copy, const ProgressAction& progress) {
+    Vor_Unpack::explode(
+        packed, [&](std::string_view bytes) { copy.write(bytes); },
+        in_percent(progress, "unpacking", packed.size()));
+}
+
 // The copy gets its name last, so that another program in the same folder never meets half of it.
 GameFile unpack_and_parse(const FileKind& kind, ByteReader& packed, std::string_view name,
                           const ProgressAction& progress) {
     StagedFile copy(unpacked_file);
-    Vor_Unpack::explode(
-        packed, [&](std::string_view bytes) { copy.write(bytes); },
-        in_percent(progress, "unpacking", packed.size()));
-
+    unpack_with_progress(packed, copy, progress);
     ByteReader input(copy.close(), fmt::format("{} (unpacked)", name));
     GameFile file = parse_with_progress(kind, input, progress);
     copy.commit();

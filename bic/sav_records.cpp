@@ -77,7 +77,9 @@ SavGame read_game_record(const Fields& record) {
     return game;
 }
 
-Leader read_leader_record(const Fields& record) {
+Leader read_sav_leader(ByteReader& input) {
+    skip_to_tag(input, "LEAD");
+    const Fields record(input);
     return {.id = record.u32(8), .race = record.u32(12), .capitale = record.u32(24)};
 }
 

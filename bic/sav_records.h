@@ -6,9 +6,9 @@
 
 namespace Vor_Bic {
 
-// These two have no length; their fields are counted from the tag.
+// These two have no length; their fields are counted from the tag. A leader is looked for from here on.
 SavGame read_game_record(const Fields& record);
-Vor_Data::Leader read_leader_record(const Fields& record);
+Vor_Data::Leader read_sav_leader(Vor_Base::ByteReader& input);
 
 MapSize read_wrld_record(const Fields& record);
 

@@ -39,10 +39,7 @@ void read_game(ByteReader& input, GameFile& file) {
 }
 
 void read_leaders(ByteReader& input, GameFile& file) {
-    for (int leader = 0; leader < leader_count; ++leader) {
-        skip_to_tag(input, "LEAD");
-        file.leaders.push_back(read_leader_record(Fields(input)));
-    }
+    for (int leader = 0; leader < leader_count; ++leader) file.leaders.push_back(read_sav_leader(input));
 }
 
 void read_world(ByteReader& input, GameFile& file) {

@@ -120,7 +120,7 @@ std::string show_game(const Game& game)             { return game_line.show(game
 std::string show_leader(const Leader& leader)       { return leader_line.show(leader); }
 std::string show_race(const Race& race)             { return race_line.show(race); }
 std::string show_proto(const Proto& proto)          { return proto_line.show(proto); }
-std::string show_player(const Player& player)       { return player_line.show(player); }
+std::string show_player_line(const Player& player)  { return player_line.show(player); }
 std::string show_tile(const Tile& tile)             { return long_tile_line.show(tile); }
 std::string show_sloc(const Sloc& sloc)             { return sloc_line.show(sloc); }
 

@@ -20,7 +20,7 @@ std::string show_game(const Game& game);
 std::string show_leader(const Leader& leader);
 std::string show_race(const Race& race);
 std::string show_proto(const Proto& proto);
-std::string show_player(const Player& player);
+std::string show_player_line(const Player& player);
 std::string show_tile(const Tile& tile);
 std::string show_sloc(const Sloc& sloc);
 std::string show_unit_list(std::span<const Unit> units);

@@ -11,7 +11,7 @@ using namespace Vor_Base;
 
 namespace {
 
-char digit_char(int value) {
+char hex_digit_char(int value) {
     return "0123456789abcdef"[value];
 }
 
@@ -19,7 +19,7 @@ char digit_char(int value) {
 std::string lowest_digits(int number, int base, int width) {
     std::string digits(std::max(width, 0), '0');
     for (int place = width - 1; place >= 0; --place) {
-        digits[place] = digit_char(floor_mod(number, base));
+        digits[place] = hex_digit_char(floor_mod(number, base));
         number = floor_div(number, base);
     }
     return digits;
@@ -27,7 +27,7 @@ std::string lowest_digits(int number, int base, int width) {
 
 } // namespace
 
-char fold_accent_char(char c) {
+char fold_accent(char c) {
     constexpr std::string_view accented = "\xE0\xE2\xE7\xE8\xE9\xEA\xEE\xEF\xF4\xF9\xFB";
     constexpr std::string_view plain = "aaceeeiiouu";
     const std::size_t found = accented.find(c);
@@ -36,7 +36,7 @@ char fold_accent_char(char c) {
 
 std::string fold_accents(std::string_view text) {
     std::string folded(text);
-    for (char& c : folded) c = fold_accent_char(c);
+    for (char& c : folded) c = fold_accent(c);
     return folded;
 }
 

@@ -8,7 +8,7 @@
 namespace Vor_Util {
 
 // Takes the accent off the small letters that French uses most; every other character stays.
-char fold_accent_char(char c);
+char fold_accent(char c);
 std::string fold_accents(std::string_view text);
 
 // Takes "%0Nd" or "%0Nx" and writes exactly the N lowest digits. Any other format gives no text.

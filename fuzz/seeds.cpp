@@ -24,7 +24,7 @@ std::string messages() {
                        "terrain 0 {}\ntech 0 {}\nunit {}\nunit {}\ncity {}\ngame {}\n"
                        "t 0000 01aa0203015211000000000100000001\nstart 1\ncountdown 9\nmovement 2 1 1\n"
                        "combat 1 2\ndelete_unit 3\nsay hi\nneed_redraw\nrequest_end\npong\ntile \nbye \n",
-                       show_player({0, "a"}), show_proto({"Scout", "PRTO_Scout", 1, 1, 1, 0, 0, 1}),
+                       show_player_line({0, "a"}), show_proto({"Scout", "PRTO_Scout", 1, 1, 1, 0, 0, 1}),
                        show_race({{"Ham"}}), show_building({"Mill"}), show_terrain({}), show_tech({}),
                        show_unit({1}), show_unit({2, 1}),
                        show_city({.id = 1, .name = "Ham", .building = {1}}), show_game({4, 4, {1}}));

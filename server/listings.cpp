@@ -80,7 +80,7 @@ Listing list_techs(const ServerState& state) {
 }
 
 Listing list_players(const ServerState& state) {
-    return indexed("player", state.players, show_player);
+    return indexed("player", state.players, show_player_line);
 }
 
 } // namespace Vor_Server

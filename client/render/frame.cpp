@@ -19,12 +19,14 @@ using namespace Vor_Base;
 
 namespace {
 
+constexpr std::array column_offsets = {-5, -4, -3, -2, -1, 0, 1, 2, 3, 4};
+
 // 27 rows of 10 tiles around the one at the centre.
 constexpr auto visible_offsets = [] {
-    std::array<Point, 270> offsets;
+    std::array<Point, 27 * column_offsets.size()> offsets;
     std::size_t next = 0;
     for (int dy = -14; dy <= 12; ++dy) {
-        for (int column = -5; column <= 4; ++column) offsets[next++] = {2 * column + floor_mod(dy, 2), dy};
+        for (const int column : column_offsets) offsets[next++] = {2 * column + floor_mod(dy, 2), dy};
     }
     return offsets;
 }();

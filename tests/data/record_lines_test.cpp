@@ -51,7 +51,7 @@ TEST(RecordLines, DefaultsAndPrintOnlyForms) {
     EXPECT_EQ(show_city(default_city),
               R"(city id=-1 name="" x=0 y=0 owner=0 shield=0 food=0 build_id=0 build_type=2 building=[])");
     EXPECT_EQ(show_leader(default_leader), "leader id=-1 race=-1 capitale=-1");
-    EXPECT_EQ(show_player({}), R"(player id=-1 name="none" race=0 capitale=-1)");
+    EXPECT_EQ(show_player_line({}), R"(player id=-1 name="none" race=0 capitale=-1)");
     EXPECT_EQ(show_game(default_game).size(), 2842U);
     EXPECT_EQ(show_sloc({1, 2, 3, 4}), "SLOC owner_type=1 owner=2 x=3 y=4");
     EXPECT_EQ(show_tile({1, 2, -1, 4, 5, 6, 7, 8, 9, 10}),

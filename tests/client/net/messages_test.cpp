@@ -40,7 +40,7 @@ TEST_F(Messages, RecordsGoToTheirIndexAndNowhereElse) {
     for (const int index : {7, -1, 256}) {
         hear(fmt::format(
             "player {0} {1}\nproto {0} {2}\nrace {0} {3}\nterrain {0} {4}\nbuilding {0} {5}\ntech {0} {6}\n",
-            index, show_player({7, "O\"\xE9"}), show_proto({"P"}), show_race({.noun = "R"}),
+            index, show_player_line({7, "O\"\xE9"}), show_proto({"P"}), show_race({.noun = "R"}),
             show_terrain({"T"}), show_building({"B"}), show_tech({"X"})));
     }
     EXPECT_EQ(state.players[7].name + state.protos[7].name + state.races[7].noun + state.terrains[7].name +
