@@ -1,7 +1,5 @@
 #include "server/build_orders.h"
 
-#include <fmt/core.h>
-
 #include "data/limits.h"
 #include "data/rules.h"
 #include "server/connections.h"
@@ -38,7 +36,7 @@ void build_city(ServerState& state, int slot, int unit_id, const std::string& na
     broadcast(state, need_redraw);
     build_road_at(state, position_of(city));
     state_delete_unit(state, unit_id);
-    broadcast(state, fmt::format("delete_unit {}", unit_id));
+    broadcast(state, delete_unit_line(unit_id));
 }
 
 void build_road(ServerState& state, int slot, int unit_id) {

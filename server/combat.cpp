@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <fmt/core.h>
-
 #include "base/trace.h"
 #include "data/record_lines.h"
 #include "server/connections.h"
@@ -36,7 +34,7 @@ bool attacker_wins_round(ServerState& state, int attack, int defense) {
 bool take_hit(ServerState& state, Unit& loser) {
     if (loser.hits >= loser.rank) {
         state_delete_unit(state, loser.id);
-        broadcast(state, fmt::format("delete_unit {}", loser.id));
+        broadcast(state, delete_unit_line(loser.id));
         return true;
     }
     ++loser.hits;

@@ -39,6 +39,10 @@ std::string city_line(const City& city) {
     return fmt::format("city {}", show_city(city));
 }
 
+std::string delete_unit_line(int unit_id) {
+    return fmt::format("delete_unit {}", unit_id);
+}
+
 Listing list_game(const ServerState& state) {
     return {1, [&state](int) { return fmt::format("game {}", show_game(state.game)); }};
 }

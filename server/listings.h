@@ -12,6 +12,7 @@ std::string tile_line(const ServerState& state, int index);
 std::string player_line(const ServerState& state, int slot);
 std::string unit_line(const Vor_Data::Unit& unit);
 std::string city_line(const Vor_Data::City& city);
+std::string delete_unit_line(int unit_id);
 
 // One line for each record of a kind. A line is only made when it is asked for, from the state as it is then.
 struct Listing {
