@@ -101,6 +101,7 @@ TEST_F(MapLayers, GroundSpritesAndRoadsComeFromTheirCells) {
         {{{here, road}, {{1, 1}, road}, {{-1, 1}, road}, {{-1, -1}, road}},
          26,
          {{512, 320, 128, 64}, {-64, -32}}},
+        {{{here, road}, {{2, 0}, road}, {{-1, -1}, road}}, 26, {{256, 256, 128, 64}, {-64, -32}}},
         {{{{0, 2}, road}}, 26, {}},
     });
 }
