@@ -109,6 +109,12 @@ TEST_F(GameScreen, AClickSelectsAnybodysUnitOnExploredGroundEvenAcrossTheEdge) {
     handle_events();
     EXPECT_EQ(state.current_unit, 3);
     EXPECT_EQ(state.view_origin, (Point{38 * 64, 0}));
+
+    state.units.push_back({.id = 4, .owner = 1, .x = 38, .y = 28});
+    click(screen_centre - Point{0, 64});
+    handle_events();
+    EXPECT_EQ(state.current_unit, 4);
+    EXPECT_EQ(state.view_origin, (Point{38 * 64, 28 * 32})) << "across the upper edge";
 }
 
 TEST_F(GameScreen, TheTilePanelReportsTerrainAndActivatesUnits) {
@@ -173,6 +179,13 @@ TEST_F(GameScreen, TicksPassOnFromASpentUnitAndLetOldConsoleLinesDriftAway) {
     EXPECT_EQ(state.current_unit, 2);
     while (state.tick_clock <= 5000) tick();
     EXPECT_EQ(state.console->buffer[0], "");
+}
+
+// Only a pointer that is held in the window scrolls, and the dummy display holds none.
+TEST_F(GameScreen, AFreePointerAtTheEdgesLeavesTheViewAlone) {
+    warp_mouse({1020, 10});
+    while (state.tick_clock < 1000) tick();
+    EXPECT_EQ(state.view_origin, Point{});
 }
 
 TEST_F(GameScreen, OnlyEscapeTheMenuAndTheWindowEndTheGame) {
