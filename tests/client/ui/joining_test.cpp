@@ -106,17 +106,29 @@ TEST_F(Joining, AServerThatDoesNotAnswerIsFatalHoweverItsBoxIsClosed) {
 TEST(ClientStart, EachFailureSaysWhatFailed) {
     const ScratchFolder folder;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const auto start = [](const char* mode) {
-        return error_of([=] { Vor_ClientMain::client_main({"", mode}, 1); });
+    std::string log;
+    const auto start = [&log](const char* mode) {
+        std::string error;
+        log = output_of([&] { error = error_of([=] { Vor_ClientMain::client_main({"", mode}, 1); }); });
+        return error;
+    };
+    // By the screen that its log describes.
+    const auto in_full_screen = [&log] {
+        const std::size_t flags = log.find("flags=", log.find("screen = SDL_Surface"));
+        return flags != std::string::npos &&
+               (std::stoul(log.substr(flags + 6, 10), nullptr, 16) & SDL_FULLSCREEN);
     };
 
     EXPECT_THAT(start("1x"), StartsWith("cannot read the mode \"1x\""));
     EXPECT_THAT(start("1"), "the font LSANS.TTF is missing or damaged");
+    EXPECT_FALSE(in_full_screen()) << "an odd number asks for a window";
     write_file("lsans.ttf", Vor_Starter::text_font());
     write_file("ConsoleFont.png", "no picture");
     EXPECT_THAT(start("-1"), "the font ConsoleFont.png is missing or damaged");
+    EXPECT_FALSE(in_full_screen());
     write_file("ConsoleFont.png", png_file(Vor_Starter::console_font()));
     EXPECT_EQ(start("2"), "file not found !");
+    EXPECT_TRUE(in_full_screen());
 }
 
 } // namespace
