@@ -3,6 +3,7 @@
 #include "client/ui/client_main.h"
 #include "client/ui/game_screen.h"
 #include "client/ui/joining.h"
+#include "client/ui/message_box.h"
 #include "client_fixture.h"
 #include "starter/fonts.h"
 #include "starter/image_files.h"
@@ -13,6 +14,7 @@ namespace {
 using namespace FFI_SDL;
 using namespace testing;
 using namespace Vor_Base;
+using namespace Vor_Render;
 using namespace Vor_Test;
 using namespace Vor_Ui;
 
@@ -85,6 +87,34 @@ TEST_F(Joining, ALatecomerHearsTheGameGoOnAndEntersItWithTheUnitsOfHisSlot) {
     EXPECT_THAT(state.current_unit, AllOf(Ge(4), Le(6)));
     game.tick();
     EXPECT_EQ(game.state.players[1].race, 1) << "no choice";
+}
+
+// The lobby as the second player sees it, when the first has named himself and chosen a race. His line must
+// look as the lobby draws it, and no button may start the game.
+TEST_F(Joining, AGuestSeesTheOthersInTheLobbyAndWaitsForTheMaster) {
+    Guest master = game.join();
+    game.order(master, "username \"ann\"");
+    game.order(master, "userrace 1");
+    steps.back().act = [&] {
+        const Rect box = Vor_Render::centred_on_screen({300, 170});
+        const Point first_line = box_line(box, 0);
+        fill_box(state.map_surface, box, color::black, color::paper);
+        draw_text(state.map_surface, first_line, state.font, "Player 0 (One) :");
+        draw_text_right(state.map_surface, first_line + Point{box.w - 2 * box_margin.x, 0}, state.font,
+                        "ann");
+        const auto first_difference = [&](int top, int bottom) -> std::optional<Point> {
+            for (Point at{box.x, top}; at.y < bottom; ++at.y)
+                for (at.x = box.x; at.x < box.x + box.w; ++at.x)
+                    if (pixel_at(state.screen, at) != pixel_at(state.map_surface, at)) return at;
+            return {};
+        };
+        EXPECT_EQ(first_difference(first_line.y, first_line.y + line_pitch), std::nullopt)
+            << "the first line";
+        EXPECT_EQ(first_difference(box.y + 142, box.y + box.h), std::nullopt)
+            << "where the master's button is";
+        game.order(master, "start !");
+    };
+    ASSERT_TRUE(join_game(state, game.port));
 }
 
 class QuittingEarly : public Joining, public WithParamInterface<int> {};
