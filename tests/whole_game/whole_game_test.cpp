@@ -155,19 +155,25 @@ protected:
     }
 
     // The pointer rests in the band along the right edge, which scrolls slowly, until the view has moved to
-    // the next tile. That takes F3 first, which holds the pointer in the window. A new turn would move the
-    // view to the selected unit, so this begins early in a turn.
+    // the next tile. That takes F3 first, which holds the pointer in the window. A new turn moves the view to
+    // the selected unit, and then the view is measured again from there.
     static void scroll_to_the_east(Player& player) {
-        constexpr Point early_in_the_turn{905 + 40, 30};
-        player.desk.await_color(early_in_the_turn, color::teal, false);
-        const Point home = tile_in_view(player);
+        const auto turns_begun = [&] {
+            return split_lines(player.desk.client().output(), "start turn ").size();
+        };
         player.desk.press("F3");
-        Point now = home;
+        std::size_t turns = 0;
+        Point home;
+        Point now;
         eventually([&] {
+            if (turns != turns_begun()) {
+                turns = turns_begun();
+                home = tile_in_view(player);
+            }
             player.desk.point_at({screen_width - 20, 600});
             std::this_thread::sleep_for(std::chrono::milliseconds(600));
             now = tile_in_view(player);
-            return now != home;
+            return now != home && turns == turns_begun();
         });
         player.desk.press("F3");
         EXPECT_EQ(now, (home + Point{2, 0}))
