@@ -35,7 +35,8 @@ int take_u16(std::string_view& input) {
     return value;
 }
 
-// The first four bytes: any map that the client accepts, odd sides and single rows included.
+// The first four bytes, each side less one: any map that the client accepts, odd sides and single rows
+// included.
 Vor_Base::Size map_size_from(std::string_view& input) {
     constexpr int most_cells = 2 * Vor_Config::max_tiles;
     const int width = 1 + take_u16(input) % most_cells;
