@@ -44,7 +44,8 @@ std::string flic_with_every_chunk() {
 
 void write_seeds(const Vor_Base::Arguments& arguments) {
     const std::filesystem::path corpus = arguments.at(0);
-    write_file(corpus / "client_messages/all", messages());
+    write_file(corpus / "client_messages/all", u16(40 - 1) + u16(30 - 1) + messages());
+    write_file(corpus / "client_messages/narrow", u16(3 - 1) + u16(7 - 1) + messages());
     write_file(corpus / "flic/chunks", flic_with_every_chunk());
     write_file(corpus / "flic/plain", numbered_flic({.directions = 3, .frames_per_direction = 1}));
     write_file(corpus / "game_file/rules", sample_rules());

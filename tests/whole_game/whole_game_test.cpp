@@ -1,5 +1,6 @@
 // The real server and two real clients play the starter content, by keys and clicks.
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,46 @@ protected:
         desk.await_color(far_away, color::black, false);
     }
 
+    // The tile under the centre of the screen, as the tile panel's terrain report gives it: "(x,y) : tile".
+    static Point tile_in_view(Player& player) {
+        constexpr std::string_view report_end = ") : tile ";
+        const auto reports = [&] { return split_lines(player.desk.client().output(), report_end); };
+        const std::size_t before = reports().size();
+        player.desk.click(screen_centre, 3);
+        player.desk.choose(screen_centre, 0);
+        if (!eventually([&] { return reports().size() > before; })) fatal("no terrain report");
+        const std::vector<std::string> parts = reports();
+        const std::string& last = parts[parts.size() - 2];
+        const std::string position = last.substr(last.rfind('(') + 1);
+        return {std::stoi(position), std::stoi(position.substr(position.find(',') + 1))};
+    }
+
+    // The pointer rests in the band along the right edge, which scrolls slowly, until the view has moved to
+    // the next tile. That takes F3 first, which holds the pointer in the window. A new turn moves the view to
+    // the selected unit, and then the view is measured again from there.
+    static void scroll_to_the_east(Player& player) {
+        const auto turns_begun = [&] {
+            return split_lines(player.desk.client().output(), "start turn ").size();
+        };
+        player.desk.press("F3");
+        std::size_t turns = 0;
+        Point home;
+        Point now;
+        eventually([&] {
+            if (turns != turns_begun()) {
+                turns = turns_begun();
+                home = tile_in_view(player);
+            }
+            player.desk.point_at({screen_width - 20, 600});
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            now = tile_in_view(player);
+            return now != home && turns == turns_begun();
+        });
+        player.desk.press("F3");
+        EXPECT_EQ(now, (home + Point{2, 0}))
+            << fmt::format("from ({}, {}) to ({}, {})", home.x, home.y, now.x, now.y);
+    }
+
     static void expect_orderly_end(Process& program) {
         EXPECT_EQ(program.exit_status(), 0) << program.output();
         EXPECT_THAT(program.output(), EndsWith("exitting ..\n"));
@@ -174,6 +215,7 @@ TEST_F(WholeGame, TwoPlayersPlayATurnAndLeave) {
         EXPECT_TRUE(player->desk.client().prints("bert > good luck\n"));
         use_help_and_menu(*player);
     }
+    scroll_to_the_east(anna);
     for (Player* player : {&anna, &bert}) {
         EXPECT_TRUE(
             eventually([&] { return Value(player->desk.status_line(), ContainsRegex("turn [1-9]")); }));

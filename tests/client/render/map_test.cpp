@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "client/art/animation.h"
 #include "client/render/city_layer.h"
 #include "client/render/fog.h"
 #include "client/render/frame.h"
@@ -100,6 +101,7 @@ TEST_F(MapLayers, GroundSpritesAndRoadsComeFromTheirCells) {
         {{{here, road}, {{1, 1}, road}, {{-1, 1}, road}, {{-1, -1}, road}},
          26,
          {{512, 320, 128, 64}, {-64, -32}}},
+        {{{here, road}, {{2, 0}, road}, {{-1, -1}, road}}, 26, {{256, 256, 128, 64}, {-64, -32}}},
         {{{{0, 2}, road}}, 26, {}},
     });
 }
@@ -149,6 +151,35 @@ TEST_F(MapLayers, ACityShowsOnExploredGroundAtItsNearestCopyWithItsNameBelow) {
     const Rect label = painted_area(state.map_surface, color::white);
     EXPECT_NEAR(label.x + label.w / 2.0, 512, 1.5);
     EXPECT_NEAR(label.y + label.h / 2.0, 384 + 32, 1.5);
+}
+
+// A whole frame, with a sheet of one colour in each layer: the ground, half-dark fog, a city and the cursor
+// of the selected unit.
+TEST_F(MapLayers, AFullFrameLaysTheFogOverTheGroundAndTheCityAndCursorOverTheFog) {
+    const auto plain_sheet = [](Size size, Rgb colour) {
+        Surface sheet = display_format(create_indexed_surface(size));
+        fill_rect(sheet, rect_at({}, size), colour);
+        return sheet;
+    };
+    state.art_images[0] = plain_sheet({128, 64}, color::teal);
+    state.art_images[23] = plain_sheet({167, 95}, color::white);
+    Vor_Starter::Picture fog{.size = {640, 320}, .pixels = std::vector<std::uint8_t>(640 * 320, 0)};
+    fog.palette[0] = {128, 0, 0};
+    write_file("fog.pcx", pcx_file(fog));
+    state.art_images[25] = load_shadow_image("fog.pcx");
+    write_file("cursor.flc", numbered_flic({{120, 2}, 0, 100, 1, 2, {}, {120, 2}}));
+    state.cursor_animation = Vor_Art::load_animation("cursor.flc");
+    state.cities = {{.id = 7}};
+    state.units = {{.id = 1}};
+    state.current_unit = 1;
+
+    redraw_frame(state);
+    const Rgb fogged = screen_color({100, 100});
+    EXPECT_EQ(fogged.r, 0);
+    EXPECT_THAT(int{fogged.g}, AllOf(Gt(0), Lt(128))) << "the ground shows through the fog";
+    EXPECT_EQ(screen_color(screen_centre - Point{0, 20}), color::white) << "the city";
+    EXPECT_EQ(screen_color(screen_centre), (Rgb{0, 100, 0})) << "the cursor";
+    EXPECT_EQ(screen_color(screen_centre + Point{59, 0}), color::white) << "the cursor's transparent pixel";
 }
 
 TEST(Projection, APointPicksItsTileAndTheViewHolds243) {

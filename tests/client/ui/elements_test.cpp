@@ -7,6 +7,7 @@
 #include "client_fixture.h"
 #include "data/record_lines.h"
 #include "platform/surfaces.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -55,11 +56,13 @@ TEST_F(Elements, AMessageBoxIsCentredAndSwallowsKeysUntilItIsConfirmed) {
     }
 }
 
+// The cursor blinks by SDL's clock, which starts with SDL: it is lit in the first half of every second.
 TEST_F(Elements, APromptTakesPlainCharactersAndTheKeypad) {
+    while (sdl_get_ticks() % 1000 >= 250) SDL_Delay(10);
     prompt_box(state, "label", "", {});
     EXPECT_EQ(overlay_area(), (Rect{412, 360, 200, 48}));
     EXPECT_EQ(screen_color({412, 407}), color::black);
-    EXPECT_THAT(screen_color({431, 400}), AnyOf(color::grey, color::paper));
+    EXPECT_EQ(screen_color({431, 400}), color::grey) << "the cursor";
 
     type("\b\b\bab\b z{\xE9\t");
     press(SDLK_KP7);

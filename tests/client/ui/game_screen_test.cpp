@@ -16,12 +16,13 @@ using namespace Vor_Test;
 using namespace Vor_Ui;
 
 // The founder (1) is selected, at the centre of the screen. The road builder (2) and a city (7) stand on the
-// same tile, and an enemy (3) to the west of it, across the map's edge.
+// same tile, and an enemy (3) and his city (8) to the west of it, across the map's edge.
 class GameScreen : public ClientTest {
 protected:
     GameScreen() {
         state.units = {{.id = 1}, {.id = 2, .proto = 1, .x = 40}, {.id = 3, .owner = 1, .x = 38}};
-        state.cities = {{.id = 7, .y = 30, .name = "Ham", .shield = 12, .food = 4, .building = {3, 999, 5}}};
+        state.cities = {{.id = 7, .y = 30, .name = "Ham", .shield = 12, .food = 4, .building = {3, 999, 5}},
+                        {.id = 8, .x = 38, .name = "Wick", .owner = 1}};
         state.players[0].race = 2;
         state.races[2].city_name = {"Ham", "Wick"};
         start_game_screen(state);
@@ -108,6 +109,12 @@ TEST_F(GameScreen, AClickSelectsAnybodysUnitOnExploredGroundEvenAcrossTheEdge) {
     handle_events();
     EXPECT_EQ(state.current_unit, 3);
     EXPECT_EQ(state.view_origin, (Point{38 * 64, 0}));
+
+    state.units.push_back({.id = 4, .owner = 1, .x = 38, .y = 28});
+    click(screen_centre - Point{0, 64});
+    handle_events();
+    EXPECT_EQ(state.current_unit, 4);
+    EXPECT_EQ(state.view_origin, (Point{38 * 64, 28 * 32})) << "across the upper edge";
 }
 
 TEST_F(GameScreen, TheTilePanelReportsTerrainAndActivatesUnits) {
@@ -127,7 +134,8 @@ TEST_F(GameScreen, TheTilePanelReportsTerrainAndActivatesUnits) {
     click(screen_centre - Point{128, 0}, SDL_BUTTON_RIGHT);
     handle_events();
     EXPECT_EQ(overlay_area().size(),
-              (Size{text_size(state.font, "Contact Wagon (3.7.1/2)").w + 10, 17 * 2 + 14}));
+              (Size{text_size(state.font, "Contact Wagon (3.7.1/2)").w + 10, 17 * 2 + 14}))
+        << "only the terrain and the enemy, not his city";
 }
 
 TEST_F(GameScreen, TheCityReportListsItsBuildingsFromLastToFirst) {
@@ -171,6 +179,13 @@ TEST_F(GameScreen, TicksPassOnFromASpentUnitAndLetOldConsoleLinesDriftAway) {
     EXPECT_EQ(state.current_unit, 2);
     while (state.tick_clock <= 5000) tick();
     EXPECT_EQ(state.console->buffer[0], "");
+}
+
+// Only a pointer that is held in the window scrolls, and the dummy display holds none.
+TEST_F(GameScreen, AFreePointerAtTheEdgesLeavesTheViewAlone) {
+    warp_mouse({1020, 10});
+    while (state.tick_clock < 1000) tick();
+    EXPECT_EQ(state.view_origin, Point{});
 }
 
 TEST_F(GameScreen, OnlyEscapeTheMenuAndTheWindowEndTheGame) {

@@ -3,6 +3,7 @@
 #include "client/ui/client_main.h"
 #include "client/ui/game_screen.h"
 #include "client/ui/joining.h"
+#include "client/ui/message_box.h"
 #include "client_fixture.h"
 #include "starter/fonts.h"
 #include "starter/image_files.h"
@@ -13,6 +14,7 @@ namespace {
 using namespace FFI_SDL;
 using namespace testing;
 using namespace Vor_Base;
+using namespace Vor_Render;
 using namespace Vor_Test;
 using namespace Vor_Ui;
 
@@ -87,6 +89,34 @@ TEST_F(Joining, ALatecomerHearsTheGameGoOnAndEntersItWithTheUnitsOfHisSlot) {
     EXPECT_EQ(game.state.players[1].race, 1) << "no choice";
 }
 
+// The lobby as the second player sees it, when the first has named himself and chosen a race. His line must
+// look as the lobby draws it, and no button may start the game.
+TEST_F(Joining, AGuestSeesTheOthersInTheLobbyAndWaitsForTheMaster) {
+    Guest master = game.join();
+    game.order(master, "username \"ann\"");
+    game.order(master, "userrace 1");
+    steps.back().act = [&] {
+        const Rect box = Vor_Render::centred_on_screen({300, 170});
+        const Point first_line = box_line(box, 0);
+        fill_box(state.map_surface, box, color::black, color::paper);
+        draw_text(state.map_surface, first_line, state.font, "Player 0 (One) :");
+        draw_text_right(state.map_surface, first_line + Point{box.w - 2 * box_margin.x, 0}, state.font,
+                        "ann");
+        const auto first_difference = [&](int top, int bottom) -> std::optional<Point> {
+            for (Point at{box.x, top}; at.y < bottom; ++at.y)
+                for (at.x = box.x; at.x < box.x + box.w; ++at.x)
+                    if (pixel_at(state.screen, at) != pixel_at(state.map_surface, at)) return at;
+            return {};
+        };
+        EXPECT_EQ(first_difference(first_line.y, first_line.y + line_pitch), std::nullopt)
+            << "the first line";
+        EXPECT_EQ(first_difference(box.y + 142, box.y + box.h), std::nullopt)
+            << "where the master's button is";
+        game.order(master, "start !");
+    };
+    ASSERT_TRUE(join_game(state, game.port));
+}
+
 class QuittingEarly : public Joining, public WithParamInterface<int> {};
 
 TEST_P(QuittingEarly, WorksOnEveryScreen) {
@@ -123,17 +153,29 @@ TEST_F(Joining, AServerThatDoesNotAnswerIsFatalHoweverItsBoxIsClosed) {
 TEST(ClientStart, EachFailureSaysWhatFailed) {
     const ScratchFolder folder;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const auto start = [](const char* mode) {
-        return error_of([=] { Vor_ClientMain::client_main({"", mode}, 1); });
+    std::string log;
+    const auto start = [&log](const char* mode) {
+        std::string error;
+        log = output_of([&] { error = error_of([=] { Vor_ClientMain::client_main({"", mode}, 1); }); });
+        return error;
+    };
+    // By the screen that its log describes.
+    const auto in_full_screen = [&log] {
+        const std::size_t flags = log.find("flags=", log.find("screen = SDL_Surface"));
+        return flags != std::string::npos &&
+               (std::stoul(log.substr(flags + 6, 10), nullptr, 16) & SDL_FULLSCREEN);
     };
 
     EXPECT_THAT(start("1x"), StartsWith("cannot read the mode \"1x\""));
     EXPECT_THAT(start("1"), "the font LSANS.TTF is missing or damaged");
+    EXPECT_FALSE(in_full_screen()) << "an odd number asks for a window";
     write_file("lsans.ttf", Vor_Starter::text_font());
     write_file("ConsoleFont.png", "no picture");
     EXPECT_THAT(start("-1"), "the font ConsoleFont.png is missing or damaged");
+    EXPECT_FALSE(in_full_screen());
     write_file("ConsoleFont.png", png_file(Vor_Starter::console_font()));
     EXPECT_EQ(start("2"), "file not found !");
+    EXPECT_TRUE(in_full_screen());
 }
 
 } // namespace
