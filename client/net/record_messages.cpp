@@ -51,6 +51,11 @@ void cut_to_shown(Terrain& terrain) {
     cut_to(terrain.name, max_shown_text);
 }
 
+void cut_to_shown(City& city) {
+    cut_to(city.name, max_shown_text);
+    cut_to(city.building, max_shown_lines);
+}
+
 void replace_tile(ClientState& state, int index, const Tile& tile) {
     set_table_entry<&ClientState::tiles>(state, index, tile);
     state.redraw_pending = true;
@@ -62,8 +67,7 @@ void replace_unit(ClientState& state, const Unit& unit) {
 }
 
 void replace_city(ClientState& state, City city) {
-    cut_to(city.name, max_shown_text);
-    cut_to(city.building, max_shown_lines);
+    cut_to_shown(city);
     store_first(state.cities, std::move(city));
     if (state.cities.size() > max_cities) fatal("the server sent more than {} cities", max_cities);
 }

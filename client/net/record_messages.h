@@ -23,6 +23,7 @@ void cut_to_shown(Vor_Data::Proto& proto);
 void cut_to_shown(Vor_Data::Tech& tech);
 void cut_to_shown(Vor_Data::Building& building);
 void cut_to_shown(Vor_Data::Terrain& terrain);
+void cut_to_shown(Vor_Data::City& city);
 
 template <auto table, class Record>
 void set_shown_entry(ClientState& state, int index, Record record) {
