@@ -41,7 +41,7 @@ public:
 
         state.view_origin = map_pixel({30, 30});
         for (int id = 0; id < 20; ++id)
-            state.units.push_back({id, id % player_slots, id % 9, 26 + id % 5 * 2, 22 + id / 5 * 2});
+            state.units.store_first({id, id % player_slots, id % 9, 26 + id % 5 * 2, 22 + id / 5 * 2});
         Vor_Console::open_console(state);
         Vor_Ui::show_countdown_bar(state);
         Vor_Ui::show_status_line(state);

@@ -1,5 +1,6 @@
 #include "server/build_orders.h"
 
+#include "base/tables.h"
 #include "data/limits.h"
 #include "data/rules.h"
 #include "server/connections.h"
@@ -30,7 +31,7 @@ void build_city(ServerState& state, int slot, int unit_id, const std::string& na
     if (!founder || !is_fit_name(name) || state.cities.size() >= max_cities) return;
 
     const City city{
-        .id = next_id(state.cities), .x = founder->x, .y = founder->y, .name = name, .owner = slot};
+        .id = state.cities.next_id(), .x = founder->x, .y = founder->y, .name = name, .owner = slot};
     state_update_city(state, city);
     broadcast(state, city_line(city));
     broadcast(state, need_redraw);

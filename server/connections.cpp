@@ -18,10 +18,6 @@ namespace {
 
 constexpr int socket_set_capacity = 10;
 
-// A backlog is offered in blocks, as many as the socket takes: a system call for each line would use up
-// a healthy client's time.
-constexpr std::size_t send_block_size = 4096;
-
 // An empty backlog keeps this much room for the next lines, and gives back what a long answer took.
 constexpr std::size_t kept_capacity = 64 << 10;
 
@@ -58,14 +54,14 @@ void forget_sent(Backlog& backlog) {
     backlog.sent = 0;
 }
 
-// False when the connection is gone.
+// The whole backlog in one call, of which the socket takes what it has room for: a system call for each line,
+// or for each small block, would use up a healthy client's time. False when the connection is gone.
 bool offer(const Socket& socket, Backlog& backlog) {
-    while (backlog.size() > 0) {
-        const std::string_view block = std::string_view(backlog.bytes).substr(backlog.sent, send_block_size);
-        const std::optional<std::size_t> taken = tcp_send_nowait(socket, block);
+    if (backlog.size() > 0) {
+        const std::optional<std::size_t> taken =
+            tcp_send_nowait(socket, std::string_view(backlog.bytes).substr(backlog.sent));
         if (!taken) return false;
         backlog.sent += *taken;
-        if (*taken < block.size()) break;
     }
     forget_sent(backlog);
     return true;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/tables.h"
 #include "base/trace.h"
 #include "data/grid.h"
 #include "data/rules.h"

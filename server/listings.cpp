@@ -15,6 +15,15 @@ Listing listing(const auto& table, std::function<std::string(int)> line) {
     return {static_cast<int>(table.size()), std::move(line)};
 }
 
+template <class Record>
+Listing walked(const RecordList<Record>& records, std::string (*show)(const Record&)) {
+    std::vector<const Record*> order;
+    order.reserve(records.size());
+    for (const Record& record : records) order.push_back(&record);
+    return {static_cast<int>(order.size()),
+            [order = std::move(order), show](int index) { return show(*order[index]); }};
+}
+
 Listing indexed(std::string_view kind, const auto& table, auto show) {
     return listing(table, [kind, &table, show](int index) {
         return fmt::format("{} {} {}", kind, index, show(table[index]));
@@ -52,11 +61,11 @@ Listing list_packed_tiles(const ServerState& state) {
 }
 
 Listing list_units(const ServerState& state) {
-    return listing(state.units, [&state](int index) { return unit_line(state.units[index]); });
+    return walked(state.units, unit_line);
 }
 
 Listing list_cities(const ServerState& state) {
-    return listing(state.cities, [&state](int index) { return city_line(state.cities[index]); });
+    return walked(state.cities, city_line);
 }
 
 Listing list_tiles(const ServerState& state) {

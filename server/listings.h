@@ -15,6 +15,8 @@ std::string city_line(const Vor_Data::City& city);
 std::string delete_unit_line(int unit_id);
 
 // One line for each record of a kind. A line is only made when it is asked for, from the state as it is then.
+// The units and cities keep the order that they had when the listing was made, which holds only until one
+// of them is stored or removed.
 struct Listing {
     int count = 0;
     std::function<std::string(int)> line;

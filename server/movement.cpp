@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/tables.h"
 #include "data/grid.h"
 #include "data/rules.h"
 #include "server/combat.h"
@@ -70,7 +71,7 @@ void parse_move(ServerState& state, int slot, int unit_id, const std::string& di
     state_update_unit(state, *unit);
 
     attack_any_enemy(state, *unit);
-    if (const Unit* survivor = find_by_id(state.units, unit_id)) announce_arrival(state, *survivor);
+    if (const Unit* survivor = state.units.find(unit_id)) announce_arrival(state, *survivor);
 }
 
 } // namespace Vor_Server

@@ -11,6 +11,7 @@
 
 #include "data/config.h"
 #include "data/limits.h"
+#include "data/record_lists.h"
 #include "data/records.h"
 #include "platform/net.h"
 
@@ -58,8 +59,8 @@ struct ServerState {
     std::vector<Vor_Data::Building> buildings;
     std::vector<Vor_Data::Tech> techs;
     Vor_Data::Game game;
-    std::vector<Vor_Data::Unit> units;
-    std::vector<Vor_Data::City> cities;
+    Vor_Data::RecordList<Vor_Data::Unit> units;
+    Vor_Data::RecordList<Vor_Data::City> cities;
     std::vector<Vor_Data::Sloc> aux_table; // the start locations
 
     bool started = false;

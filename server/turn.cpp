@@ -1,7 +1,10 @@
 #include "server/turn.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
+#include "base/tables.h"
 #include "data/limits.h"
 #include "data/rules.h"
 #include "server/connections.h"
@@ -46,11 +49,11 @@ void game_tick(ServerState& state) {
 }
 
 void end_of_turn(ServerState& state) {
-    for (Unit& unit : state.units) unit.moved = 0;
+    state.units.change_each([](Unit& unit) { unit.moved = 0; });
     state.game.turn = wrapping_add(state.game.turn, 1);
 
-    // Storing a city moves it to the front, so the walk needs a copy.
-    for (City& city : std::vector(state.cities)) city_production(state, std::move(city));
+    // Storing a city moves it to the front, so the walk takes the list and stores each city into a new one.
+    for (const City& city : std::exchange(state.cities, {})) city_production(state, city);
 
     send_table_to_all(state, list_units(state));
     send_table_to_all(state, list_cities(state));

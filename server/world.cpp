@@ -1,5 +1,6 @@
 #include "server/world.h"
 
+#include "base/tables.h"
 #include "data/grid.h"
 
 namespace Vor_Server {
@@ -17,26 +18,26 @@ const Proto& proto_of(const ServerState& state, const Unit& unit) {
 
 // A fresh unit can carry one hit.
 Unit state_add_unit(ServerState& state, int owner, int proto, Point position) {
-    const Unit unit{.id = next_id(state.units),
+    const Unit unit{.id = state.units.next_id(),
                     .owner = owner,
                     .proto = proto,
                     .x = position.x,
                     .y = position.y,
                     .rank = 1};
-    store_first(state.units, unit);
+    state.units.store_first(unit);
     return unit;
 }
 
 void state_update_unit(ServerState& state, const Unit& unit) {
-    store_first(state.units, unit);
+    state.units.store_first(unit);
 }
 
 void state_update_city(ServerState& state, const City& city) {
-    store_first(state.cities, city);
+    state.cities.store_first(city);
 }
 
 void state_delete_unit(ServerState& state, int unit_id) {
-    remove_by_id(state.units, unit_id);
+    state.units.remove(unit_id);
 }
 
 } // namespace Vor_Server

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
-#include "data/record_lists.h"
 #include "server/state.h"
 
 namespace Vor_Server {
@@ -17,8 +15,8 @@ const Vor_Data::Proto& proto_of(const ServerState& state, const Vor_Data::Unit& 
 
 // A copy of the unit or city with this id, if it belongs to the player.
 template <class Record>
-std::optional<Record> owned_by(int slot, const std::vector<Record>& records, int id) {
-    const Record* record = Vor_Data::find_by_id(records, id);
+std::optional<Record> owned_by(int slot, const Vor_Data::RecordList<Record>& records, int id) {
+    const Record* record = records.find(id);
     if (!record || record->owner != slot) return std::nullopt;
     return *record;
 }

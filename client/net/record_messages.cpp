@@ -2,7 +2,6 @@
 
 #include "base/fatal.h"
 #include "data/limits.h"
-#include "data/record_lists.h"
 
 namespace Vor_Client {
 
@@ -62,18 +61,18 @@ void replace_tile(ClientState& state, int index, const Tile& tile) {
 }
 
 void replace_unit(ClientState& state, const Unit& unit) {
-    store_first(state.units, unit);
+    state.units.store_first(unit);
     if (state.units.size() > max_units) fatal("the server sent more than {} units", max_units);
 }
 
 void replace_city(ClientState& state, City city) {
     cut_to_shown(city);
-    store_first(state.cities, std::move(city));
+    state.cities.store_first(std::move(city));
     if (state.cities.size() > max_cities) fatal("the server sent more than {} cities", max_cities);
 }
 
 void move_unit(ClientState& state, int id, int x, int y) {
-    const Unit* known = find_by_id(state.units, id);
+    const Unit* known = state.units.find(id);
     if (!known) return;
     Unit moved = *known;
     moved.x = x;
@@ -83,7 +82,7 @@ void move_unit(ClientState& state, int id, int x, int y) {
 
 void remove_unit(ClientState& state, int id) {
     show_message(state, "deleted unit {}\n", id);
-    remove_by_id(state.units, id);
+    state.units.remove(id);
 }
 
 void set_game(ClientState& state, const Game& game) {

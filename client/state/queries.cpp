@@ -1,7 +1,10 @@
 #include "client/state/queries.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "base/tables.h"
 #include "data/grid.h"
-#include "data/record_lists.h"
 #include "data/rules.h"
 
 namespace Vor_Data_Client {
@@ -43,13 +46,14 @@ bool can_move(const ClientState& state, const Unit& unit) {
 }
 
 std::vector<Unit> own_units(const ClientState& state) {
-    std::vector<Unit> own = state.units;
-    std::erase_if(own, [&](const Unit& unit) { return unit.owner != state.my_id; });
+    std::vector<Unit> own;
+    std::ranges::copy_if(state.units, std::back_inserter(own),
+                         [&](const Unit& unit) { return unit.owner == state.my_id; });
     return own;
 }
 
 const Unit* selected_unit(const ClientState& state) {
-    return find_by_id(state.units, state.current_unit);
+    return state.units.find(state.current_unit);
 }
 
 } // namespace Vor_Data_Client

@@ -14,6 +14,7 @@
 #include "client/art/unit_ini.h"
 #include "data/art_layout.h"
 #include "data/keyed_entry.h"
+#include "data/record_lists.h"
 #include "data/records.h"
 #include "platform/events.h"
 #include "platform/socket_watcher.h"
@@ -54,8 +55,8 @@ struct ClientState {
     std::vector<Vor_Data::Building> buildings;
     std::vector<Vor_Data::Tech> techs;
     Vor_Data::Game game;
-    std::vector<Vor_Data::Unit> units;
-    std::vector<Vor_Data::City> cities;
+    Vor_Data::RecordList<Vor_Data::Unit> units;
+    Vor_Data::RecordList<Vor_Data::City> cities;
     std::array<Vor_Data::Player, Vor_Config::player_slots> players;
     int master_id = -1;
     int my_id = -1;

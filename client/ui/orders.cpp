@@ -7,7 +7,6 @@
 #include "client/ui/prompt_box.h"
 #include "data/grid.h"
 #include "data/quoted_text.h"
-#include "data/record_lists.h"
 #include "data/rules.h"
 
 namespace Vor_Ui {
@@ -28,7 +27,7 @@ std::string default_city_name(const ClientState& state) {
 
 // The founder can die while the prompt is open, and its id can pass to a new unit.
 void send_build_city(const ClientState& state, const Unit& founder, const std::string& name) {
-    const Unit* unit = find_by_id(state.units, founder.id);
+    const Unit* unit = state.units.find(founder.id);
     const bool still_there = unit && unit->owner == state.my_id && unit->proto == founder_proto &&
                              same_tile(state.map_size(), position_of(*unit), position_of(founder));
     if (still_there && !name.empty())

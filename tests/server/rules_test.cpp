@@ -18,6 +18,12 @@ Lines news(Guest& peer) {
     return lines;
 }
 
+// With the ids 1 .. count.
+template <class Record>
+void fill_up(RecordList<Record>& records, std::size_t count) {
+    for (int id = 1; id <= static_cast<int>(count); ++id) records.store_first({id});
+}
+
 using Start = TwoPlayers;
 
 TEST_F(Start, OnlyTheMasterStartsAndOnlyOnce) {
@@ -129,7 +135,7 @@ TEST_F(Combat, TheRollsAreTheSameOnEveryMachine) {
         place(1, fighter_proto, {4, 2});
         place(0, fighter_proto, {2, 2});
         order(anna, R"(move 2 "e")");
-        winners += state.units.at(0).owner == 0 ? 'A' : 'D';
+        winners += state.units.front().owner == 0 ? 'A' : 'D';
     }
     EXPECT_EQ(winners, "ADAAADDDAAADAADA");
 }
@@ -149,11 +155,11 @@ TEST_F(BuildOrders, AUnitBecomesACityOnARoad) {
 }
 
 TEST_F(BuildOrders, NoCityIsFoundedBeyondTheCitiesThatAClientTakes) {
-    state.cities.resize(max_cities);
+    fill_up(state.cities, max_cities);
     place(0, 0, {2, 2});
     expect_refused(R"(build_city 1 "Ham")");
 
-    state.cities.pop_back();
+    state.cities.remove(1);
     order(anna, R"(build_city 1 "Ham")");
     EXPECT_THAT(state.cities, SizeIs(max_cities));
     EXPECT_THAT(state.units, IsEmpty());
@@ -204,18 +210,18 @@ TEST(Production, ACityBuildsAtExactlyTheCostAndKeepsItsShieldsWhileTheUnitsAreAt
     state.cities = {{.id = 1, .shield = 15}};
     output_of([&] { Vor_Server::end_of_turn(state); });
     EXPECT_THAT(state.units, SizeIs(1));
-    EXPECT_EQ(state.cities.at(0).shield, 0);
+    EXPECT_EQ(state.cities.front().shield, 0);
 
-    state.units.resize(max_units);
-    state.cities[0].shield = 15;
+    fill_up(state.units, max_units);
+    state.cities = {{.id = 1, .shield = 15}};
     output_of([&] { Vor_Server::end_of_turn(state); });
     EXPECT_THAT(state.units, SizeIs(max_units));
-    EXPECT_EQ(state.cities.at(0).shield, 20);
+    EXPECT_EQ(state.cities.front().shield, 20);
 
-    state.units.pop_back();
+    state.units.remove(1);
     output_of([&] { Vor_Server::end_of_turn(state); });
     EXPECT_THAT(state.units, SizeIs(max_units));
-    EXPECT_EQ(state.cities.at(0).shield, 5);
+    EXPECT_EQ(state.cities.front().shield, 5);
 }
 
 } // namespace

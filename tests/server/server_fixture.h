@@ -29,9 +29,11 @@ protected:
 
     // An order that must change nothing and send nothing.
     void expect_refused(std::string_view line) {
-        const std::string before = Vor_Data::show_unit_list(state.units);
+        const std::vector before(state.units.begin(), state.units.end());
         order(anna, line);
-        EXPECT_EQ(Vor_Data::show_unit_list(state.units), before) << line;
+        EXPECT_EQ(Vor_Data::show_unit_list(std::vector(state.units.begin(), state.units.end())),
+                  Vor_Data::show_unit_list(before))
+            << line;
         EXPECT_THAT(anna.heard(), testing::IsEmpty()) << line;
         EXPECT_THAT(bert.heard(), testing::IsEmpty()) << line;
     }

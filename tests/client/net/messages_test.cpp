@@ -90,7 +90,7 @@ TEST_F(Messages, TextsAndListsAreCutToWhatTheClientCanShow) {
 TEST_F(Messages, TheLatestUnitOrCityStandsFirst) {
     hear(unit_line({1}) + unit_line({2}) + unit_line({3}) + unit_line({.id = 2, .hits = 1}));
     hear("movement 1 -5 7\r\nmovement 9 0 0\r\ndelete_unit3\r\n");
-    EXPECT_EQ(show_unit_list(state.units),
+    EXPECT_EQ(show_unit_list(std::vector(state.units.begin(), state.units.end())),
               show_unit_list(std::vector<Unit>{{.id = 1, .x = -5, .y = 7}, {.id = 2, .hits = 1}}));
     EXPECT_EQ(messages, "deleted unit 3\n");
 
@@ -141,7 +141,7 @@ TEST_F(Messages, WhatCannotBeTakenIsFatalWithAClearText) {
     EXPECT_THAT(output_of([&] { error_of([&] { hear("Pong\r\n"); }); }),
                 StartsWith("cmd = \"Pong\\r\\n\"\nparse error at \"parser_client\" (line 1, column 1): "
                            "unexpected : unknow command !"));
-    state.units.resize(Vor_Config::max_units);
+    for (int id = 2; id <= static_cast<int>(Vor_Config::max_units) + 1; ++id) state.units.store_first({id});
     EXPECT_THAT(error_of([&] { hear(unit_line({1})); }), HasSubstr("more than 65536 units"));
 }
 

@@ -161,7 +161,7 @@ TEST_F(Elements, TheStatusLineShowsRateTurnAndSelectedUnit) {
     show_status_line(state);
     EXPECT_EQ(overlay_area(), (Rect{0, 736, 1024, 32}));
 
-    const std::string unit = show_unit(state.units[0]);
+    const std::string unit = show_unit(state.units.front());
     draw_glyph_text(state.map_surface, {10, 745}, state.console_font,
                     "hello ! press F1 for help. fps = 1000");
     draw_glyph_text(state.map_surface, {494, 745}, state.console_font, "turn 7");

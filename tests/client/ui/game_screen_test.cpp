@@ -110,7 +110,7 @@ TEST_F(GameScreen, AClickSelectsAnybodysUnitOnExploredGroundEvenAcrossTheEdge) {
     EXPECT_EQ(state.current_unit, 3);
     EXPECT_EQ(state.view_origin, (Point{38 * 64, 0}));
 
-    state.units.push_back({.id = 4, .owner = 1, .x = 38, .y = 28});
+    state.units.store_first({.id = 4, .owner = 1, .x = 38, .y = 28});
     click(screen_centre - Point{0, 64});
     handle_events();
     EXPECT_EQ(state.current_unit, 4);
@@ -130,7 +130,9 @@ TEST_F(GameScreen, TheTilePanelReportsTerrainAndActivatesUnits) {
 
     state.overlay_list.clear();
     state.protos[0] = {.name = "Wagon", .defense = 7, .attack = 3, .movement = 2};
-    state.units[2].moved = 4;
+    Vor_Data::Unit enemy = *state.units.find(3);
+    enemy.moved = 4;
+    state.units.store_first(enemy);
     click(screen_centre - Point{128, 0}, SDL_BUTTON_RIGHT);
     handle_events();
     EXPECT_EQ(overlay_area().size(),
@@ -172,7 +174,9 @@ TEST_F(GameScreen, TicksPassOnFromASpentUnitAndLetOldConsoleLinesDriftAway) {
     tick();
     EXPECT_EQ(state.console->buffer[0], "two");
 
-    state.units[0].moved = 6;
+    Vor_Data::Unit spent = *state.units.find(1);
+    spent.moved = 6;
+    state.units.store_first(spent);
     while (state.tick_clock < 1000) tick();
     EXPECT_EQ(state.current_unit, 1);
     tick();
