@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "data/protocol.h"
 #include "ratio.h"
 #include "server/connections.h"
 #include "server/listings.h"
@@ -32,13 +33,16 @@ struct World {
 constexpr World at_the_limits{static_cast<int>(max_units), static_cast<int>(max_cities)};
 constexpr World an_eighth{at_the_limits.units / 8, at_the_limits.cities / 8};
 
-// A quarter of the cities finish a unit this turn, while there is room.
+// A quarter of the cities finish a unit this turn, while there is room. The units stand on one tile and the
+// cities on another, far from it, so that a frame of the client's draws one unit and no city.
 void fill(Vor_Data_Server::ServerState& state, World world) {
     state.units.clear();
     state.cities.clear();
     for (int id = 1; id <= world.units; ++id) state.units.store_first({.id = id, .owner = id % player_slots});
-    for (int id = 1; id <= world.cities; ++id)
-        state.cities.store_first({.id = id, .name = "Town", .owner = id % player_slots, .shield = id % 20});
+    for (int id = 1; id <= world.cities; ++id) {
+        state.cities.store_first(
+            {.id = id, .x = 20, .y = 16, .name = "Town", .owner = id % player_slots, .shield = id % 20});
+    }
 }
 
 // Each peer takes what arrives as fast as it comes, on a thread of its own, until the threads are gone.
@@ -126,6 +130,11 @@ void client_intake(benchmark::State& run) {
 
     const RedirectedOutput quiet("/dev/null");
     BareClient client;
+    client.state.unit_art = {{.name = "none"}}; // has no file, so the frame that "start" asks for draws no units
+    // As the client's connection reads them.
+    const auto hear = [&](std::string_view text) {
+        for (std::size_t at = 0; at < text.size(); at += read_size) client.hear(text.substr(at, read_size));
+    };
     RecordList<Unit> parked_units;
     RecordList<City> parked_cities;
     const auto prepare = [&] {
@@ -137,9 +146,9 @@ void client_intake(benchmark::State& run) {
     const auto knowing_nothing = [&] {
         parked_units = std::exchange(client.state.units, {});
         parked_cities = std::exchange(client.state.cities, {});
-        client.hear(one);
+        hear(one);
     };
-    compare(run, {[&] { client.hear(all); }, knowing_nothing, 1.5, prepare});
+    compare(run, {[&] { hear(all); }, knowing_nothing, 1.5, prepare});
 }
 COMPARISON(client_intake);
 
