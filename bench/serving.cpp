@@ -130,7 +130,8 @@ void client_intake(benchmark::State& run) {
 
     const RedirectedOutput quiet("/dev/null");
     BareClient client;
-    client.state.unit_art = {{.name = "none"}}; // has no file, so the frame that "start" asks for draws no units
+    // Its one type of art has no file, so the frame that "start" asks for draws no units.
+    client.state.unit_art = {{.name = "none"}};
     // As the client's connection reads them.
     const auto hear = [&](std::string_view text) {
         for (std::size_t at = 0; at < text.size(); at += read_size) client.hear(text.substr(at, read_size));
