@@ -1,5 +1,6 @@
-// Frames of the starter content at 32 bits with 20 units in view, against plain blits.
+// Frames of the starter content at 32 bits, against plain blits: 20 units in view, and the limits.
 #include "bic/game_file.h"
+#include "client/art/lookup.h"
 #include "client/render/frame.h"
 #include "client/render/images.h"
 #include "client/render/sheets.h"
@@ -49,6 +50,51 @@ public:
     }
 };
 
+int patch_proto(Point position) {
+    return (position.x / 4 + position.y / 8) % 9;
+}
+
+// The largest map, with the island's tiles over and over, a unit on each tile and a city on every fourth: as
+// many of each as the client takes. The players' lands are bands from west to east, and each type of unit
+// holds patches of 4 by 8 positions. The view lies where the explored north meets the unknown south.
+class CrowdedView : RedirectedOutput, public BareClient {
+public:
+    CrowdedView() : RedirectedOutput("/dev/null") {
+        Vor_Starter::write_installation("crowded");
+        std::filesystem::current_path("crowded");
+        Vor_Ui::load_art(state);
+
+        const Vor_Bic::GameFile scenario = Vor_Bic::read_game_file(default_scenario_file);
+        const Size island{scenario.map_size.width, scenario.map_size.height};
+        state.game = {.w = 512, .h = 256};
+        Vor_Ui::prepare_tables(state);
+        state.protos = Vor_Bic::read_game_file(rules_file).protos;
+        const Size map = state.map_size();
+        for (int index = 0; index < std::ssize(state.tiles); ++index) {
+            const Point position = Vor_Data::tile_position(map, index);
+            Vor_Data::Tile& tile = state.tiles[index];
+            tile = scenario.tiles[Vor_Data::wrap_tile_index(island, position)];
+            tile.explored = tile.fow = position.y < map.h / 2;
+
+            const int id = index + 1;
+            const int owner = position.x * player_slots / map.w;
+            state.units.push_back({id, owner, patch_proto(position), position.x, position.y});
+            if (index % 4 == 0)
+                state.cities.push_back({.id = id,
+                                        .x = position.x,
+                                        .y = position.y,
+                                        .name = fmt::format("City {}", id),
+                                        .owner = owner});
+        }
+
+        state.view_origin = map_pixel({map.w / 2, map.h / 2});
+        Vor_Console::open_console(state);
+        Vor_Ui::show_countdown_bar(state);
+        Vor_Ui::show_status_line(state);
+        redraw_frame(state);
+    }
+};
+
 // The frame's ground and fog blits, one of each for every tile in view, with cells that take no choosing.
 std::function<void()> plain_blits(Vor_Data_Client::ClientState& state, SurfaceRef fog) {
     return [&state, fog] {
@@ -85,5 +131,35 @@ void lighter_frame(benchmark::State& run) {
             {[&] { animate_units(state); }, [&] { blit_surface(state.map_surface, state.screen, {}); }, 5});
 }
 COMPARISON(lighter_frame);
+
+// The map's picture, and one unit's frame on each explored tile in view, as it is.
+std::function<void()> plain_unit_blits(Vor_Data_Client::ClientState& state) {
+    return [&state] {
+        blit_surface(state.map_surface, state.screen, {});
+        for (const Point position : visible_positions(state.view_origin)) {
+            if (!tile_explored(state, position)) continue;
+            const Point on_map = Vor_Data::tile_position(
+                state.map_size(), Vor_Data::wrap_tile_index(state.map_size(), position));
+            const Vor_Art::Animation& animation = Vor_Art::lookup_animation(
+                state.animations, state.unit_art, state.protos, patch_proto(on_map));
+            blit_surface(
+                Vor_Art::frame_at(animation, 2, state.tick_clock), state.screen,
+                Vor_Art::anim_frame_rect(animation, map_to_screen(state.view_origin, position)).corner());
+        }
+    };
+}
+
+void full_frame_at_limits(benchmark::State& run) {
+    CrowdedView view;
+    const SurfaceRef fog = view.state.art_images[sheet::fog.slot];
+    compare(run, {[&] { redraw_frame(view.state); }, plain_blits(view.state, fog), 2.5});
+}
+COMPARISON(full_frame_at_limits);
+
+void lighter_frame_at_limits(benchmark::State& run) {
+    CrowdedView view;
+    compare(run, {[&] { animate_units(view.state); }, plain_unit_blits(view.state), 2.5});
+}
+COMPARISON(lighter_frame_at_limits);
 
 } // namespace

@@ -56,6 +56,9 @@ constexpr Sheet resources{21, {50, 50}, {25, 25}};
 constexpr Sheet cities{23, {167, 95}, {83, 47}};
 constexpr Sheet buttons{24, {21, 21}, {}};
 constexpr Sheet fog = ground(25);
+// A fog cell's column says what the player knows of its top and left corners, its row of the other two: 0 to
+// 2 for each.
+constexpr Vor_Base::Size fog_cells{9, 9};
 constexpr Sheet roads{26, diamond, middle};
 
 } // namespace sheet

@@ -64,4 +64,25 @@ Surface make_shadow_surface(SurfaceRef source) {
     return shadow;
 }
 
+bool is_clear(SurfaceRef surface, Vor_Base::Rect area) {
+    const ::SDL_Surface* source = surface.get();
+    if (!source || !(source->flags & SDL_SRCALPHA) || source->format->BytesPerPixel != sizeof(Uint32))
+        return false;
+    const Uint32 alpha_mask = source->format->Amask;
+    if (alpha_mask == 0) return false;
+
+    const int left = std::max(area.x, 0);
+    const int right = std::min(area.x + area.w, source->w);
+    const LockedPixels pixels(surface);
+    for (int y = std::max(area.y, 0); y < std::min(area.y + area.h, source->h); ++y) {
+        const std::span<std::uint8_t> row = pixels.row(y);
+        for (int x = left; x < right; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, &row[x * sizeof pixel], sizeof pixel);
+            if (pixel & alpha_mask) return false;
+        }
+    }
+    return true;
+}
+
 } // namespace FFI_SDL

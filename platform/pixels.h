@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/geometry.h"
 #include "platform/handles.h"
 
 namespace FFI_SDL {
@@ -32,5 +33,9 @@ void replace_color(SurfaceRef surface, int from, int to);
 // A black picture whose opacity comes from an indexed one: the first 16 colours are a ramp, darker where
 // they hold less red, and all others are clear. No surface for a source that is not indexed.
 Surface make_shadow_surface(SurfaceRef source);
+
+// True when blitting the area, as far as it lies inside the surface, leaves the target as it was: the surface
+// is blitted by its pixels' alpha, and each of them has none.
+bool is_clear(SurfaceRef surface, Vor_Base::Rect area);
 
 } // namespace FFI_SDL

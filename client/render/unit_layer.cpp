@@ -29,8 +29,17 @@ constexpr Rgb neutral_color(int index) {
     return {level, level, level};
 }
 
-// All units of a type share their frames, so this precedes every blit, and leaves none of the owner's
-// colours to the last unit drawn.
+// All units of a type share their frames, so each keeps the colours of the last unit drawn with it.
+struct Colouring {
+    SurfaceRef frame;
+    SurfaceRef palette_image;
+
+    friend bool operator==(Colouring a, Colouring b) {
+        return a.frame.get() == b.frame.get() && a.palette_image.get() == b.palette_image.get();
+    }
+};
+
+// Leaves none of the colours of an owner before, whose palette may have been longer.
 void recolour_unit(SurfaceRef frame, SurfaceRef palette_image) {
     const auto palette = peek_palette(peek_pixel_format(peek_surface(palette_image).format).palette);
     const int owner_colors = std::min(owner_color_count, palette.ncolors);
@@ -40,7 +49,7 @@ void recolour_unit(SurfaceRef frame, SurfaceRef palette_image) {
     set_color_key(frame, sdl_srccolorkey, transparent_index);
 }
 
-void draw_unit(ClientState& state, const Unit& unit, Point position) {
+void draw_unit(ClientState& state, const Unit& unit, Point position, Colouring& last) {
     if (!tile_explored(state, position)) return;
     const Point centre = map_to_screen(state.view_origin, position);
 
@@ -54,7 +63,9 @@ void draw_unit(ClientState& state, const Unit& unit, Point position) {
     const SurfaceRef frame = frame_at(animation, unit_direction, state.tick_clock);
     if (!frame) return;
     const Surface* palette_image = entry_at(state.palette_images, unit.owner);
-    recolour_unit(frame, palette_image ? palette_image->get() : nullptr);
+    const Colouring colouring{frame, palette_image ? palette_image->get() : nullptr};
+    if (colouring != last) recolour_unit(frame, colouring.palette_image);
+    last = colouring;
     blit_surface(frame, state.screen, anim_frame_rect(animation, centre).corner());
 }
 
@@ -74,7 +85,8 @@ std::map<Point, const Unit*> units_in_view(const ClientState& state) {
 
 void draw_units(ClientState& state) {
     blit_surface(state.map_surface, state.screen, {});
-    for (const auto& [position, unit] : units_in_view(state)) draw_unit(state, *unit, position);
+    Colouring last;
+    for (const auto& [position, unit] : units_in_view(state)) draw_unit(state, *unit, position, last);
 }
 
 } // namespace Vor_Render

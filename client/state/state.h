@@ -67,6 +67,8 @@ struct ClientState {
     // The installation's art.
     std::array<FFI_SDL::Surface, 256> art_images;
     std::array<FFI_SDL::Surface, Vor_Config::palette_count> palette_images;
+    // The cells of the fog's sheet, row by row, that hide nothing: none until the sheet is looked over.
+    std::array<bool, Vor_Config::sheet::fog_cells.w * Vor_Config::sheet::fog_cells.h> clear_fog_cells{};
     FFI_SDL::Font font;
     FFI_SDL::Surface console_font;
     FFI_SDL::Surface title_image;

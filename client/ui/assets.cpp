@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "base/installation.h"
 #include "client/art/catalogue.h"
+#include "client/render/fog.h"
 #include "client/render/images.h"
 #include "client/render/text.h"
 #include "platform/fonts.h"
@@ -35,6 +36,7 @@ void load_fonts(ClientState& state) {
 void load_art(ClientState& state) {
     for (const ArtFile& file : art_files) state.art_images[file.index] = load_image_keyed(file.path);
     state.art_images[sheet::fog.slot] = load_shadow_image(fog_file);
+    find_clear_fog(state);
     for (int owner = 0; owner < palette_count; ++owner)
         state.palette_images[owner] = load_image(palette_file(owner));
 

@@ -38,6 +38,23 @@ TEST_F(Surfaces, AShadowTakesItsOpacityFromTheRedOfTheFirstSixteenColours) {
     EXPECT_THAT(row(shadow, 1), Contains(191)) << "only an indexed picture has colours to replace";
 }
 
+// Of the shadow's pixels, only the one of colour 3 has some opacity.
+TEST_F(Surfaces, AnAreaIsClearWhenNoneOfItsPixelsHasAlpha) {
+    set_color(picture, 0, {255, 0, 0});
+    set_color(picture, 3, {254, 0, 0});
+    const Surface shadow = make_shadow_surface(picture);
+    const std::pair<Vor_Base::Rect, bool> cases[] = {
+        {{0, 0, 3, 1}, true},      {{0, 0, 1, 2}, false},   {{1, 1, 2, 1}, true},
+        {{-9, -9, 10, 11}, false}, {{1, -9, 99, 10}, true}, {{0, 5, 3, 1}, true},
+    };
+    for (const auto& [area, clear] : cases)
+        EXPECT_EQ(is_clear(shadow, area), clear) << area.x << "," << area.y;
+    EXPECT_FALSE(is_clear(picture, {1, 1, 2, 1})) << "a picture without alpha covers what it is blitted on";
+    set_alpha(shadow, 0, 0);
+    EXPECT_FALSE(is_clear(shadow, {0, 0, 3, 1}))
+        << "nor is the alpha of a shadow used when it is switched off";
+}
+
 TEST_F(Surfaces, ColoursAndRectanglesOutOfRangeTouchNothingElse) {
     replace_color(picture, 254, 255);
     replace_color(picture, 256 + 3, 9);

@@ -137,6 +137,32 @@ TEST_F(MapLayers, TheFogsCellIsWhatThePlayerKnowsOfItsCorners) {
     EXPECT_EQ(blit_from(25, corners, draw), Blit{});
 }
 
+// A sheet that hides nothing but for one pixel, which darkens the cell of the corners above.
+TEST_F(MapLayers, OnlyTheFogsCellsThatHideSomethingAreDrawn) {
+    constexpr int clear = 15;
+    Vor_Starter::Picture fog{.size = {9 * 128, 9 * 64},
+                             .pixels = std::vector<std::uint8_t>(9 * 128 * 9 * 64, clear)};
+    fog.palette[clear] = color::white;
+    fog.palette[clear - 1] = {128, 128, 128};
+    fog.at({7 * 128 + 64, 3 * 64 + 1}) = clear - 1;
+    write_file("fog.pcx", pcx_file(fog));
+    state.art_images[25] = load_shadow_image("fog.pcx");
+    find_clear_fog(state);
+    EXPECT_EQ(std::ranges::count(state.clear_fog_cells, false), 1);
+
+    const Tiles corners = {{here, {.explored = 1, .fow = 2}},
+                           {{-1, 1}, {.explored = 1, .fow = 1}},
+                           {{1, 1}, {.explored = 2}},
+                           {{0, 2}, {.fow = 1}}};
+    for (const auto& [tiles, painted] : {std::pair{corners, Size{1, 1}}, {Tiles{}, Size{}}}) {
+        reset_game();
+        for (const auto& [position, tile] : tiles) set_tile(state, position, tile);
+        fill_rect(state.map_surface, rect_at({}, screen_size), color::white);
+        draw_fog(state, here);
+        EXPECT_EQ(painted_area(state.map_surface, color::white).size(), painted);
+    }
+}
+
 TEST_F(MapLayers, ACityShowsOnExploredGroundAtItsNearestCopyWithItsNameBelow) {
     const auto draw = [&] {
         state.cities = {{.x = 39, .y = -61}};

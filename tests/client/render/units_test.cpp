@@ -72,6 +72,16 @@ TEST_F(UnitLayer, UnitsAcrossTheMapsEdgeAreDrawnByXAndThenByY) {
     EXPECT_EQ(shown_at({-10, -60}).b, 10);
 }
 
+// Each type has frames of its own, which its first unit must colour, even after one of the same owner.
+TEST_F(UnitLayer, UnitsOfTwoTypesSideBySideAllTakeTheirOwnersColours) {
+    state.units = {{.id = 1, .owner = 1},
+                   {.id = 2, .owner = 1, .proto = 1, .x = 2},
+                   {.id = 3, .owner = 2, .proto = 1, .x = 4},
+                   {.id = 4, .owner = 2, .x = 6}};
+    for (const int x : {0, 2, 4, 6})
+        EXPECT_EQ(shown_at({64 * x, 0}), (Rgb{6, 0, std::uint8_t(10 + 1 + x / 4)}));
+}
+
 TEST_F(UnitLayer, PoorArtShowsWhatItCan) {
     state.units = {{.id = 0}, {.id = 1, .owner = 99, .x = 2}, {.id = 2, .proto = 999, .x = 4}};
     state.tick_clock = 100;
