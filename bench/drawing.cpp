@@ -78,13 +78,13 @@ public:
 
             const int id = index + 1;
             const int owner = position.x * player_slots / map.w;
-            state.units.push_back({id, owner, patch_proto(position), position.x, position.y});
+            state.units.store_first({id, owner, patch_proto(position), position.x, position.y});
             if (index % 4 == 0)
-                state.cities.push_back({.id = id,
-                                        .x = position.x,
-                                        .y = position.y,
-                                        .name = fmt::format("City {}", id),
-                                        .owner = owner});
+                state.cities.store_first({.id = id,
+                                          .x = position.x,
+                                          .y = position.y,
+                                          .name = fmt::format("City {}", id),
+                                          .owner = owner});
         }
 
         state.view_origin = map_pixel({map.w / 2, map.h / 2});
