@@ -57,16 +57,19 @@ TEST_F(SlowClients, OneWhoNeverReadsIsDroppedOnceTheBacklogPassesTheLimitAndGets
 
 TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefore) {
     order(anna, "tile ?");
-    // The system's buffers take a share at first; once they are full, nothing more goes.
-    for (std::size_t waiting = 0; annas_backlog().size() != waiting;) {
-        waiting = annas_backlog().size();
-        tick();
+    // The system's buffers take a share at first, and a busy system may find room for a little more later:
+    // what counts is the run of ticks in which the socket took nothing.
+    int stalled = 0;
+    std::string console;
+    for (int ticks = 0; ticks < 100 * max_stalled_ticks; ++ticks) {
+        const std::size_t waiting = annas_backlog().size();
+        console = tick();
+        if (is_free_slot(state.players[0])) break;
+        ASSERT_EQ(console, "");
+        stalled = annas_backlog().size() == waiting ? stalled + 1 : 0;
     }
-    ASSERT_GT(annas_backlog().size(), 0U);
-    for (int stalled = 1; stalled < max_stalled_ticks; ++stalled) EXPECT_EQ(tick(), "");
-    EXPECT_FALSE(is_free_slot(state.players[0]));
-    EXPECT_THAT(tick(), MatchesRegex(anna_left));
-    EXPECT_TRUE(is_free_slot(state.players[0]));
+    EXPECT_EQ(stalled, max_stalled_ticks);
+    EXPECT_THAT(console, MatchesRegex(anna_left));
     EXPECT_THAT(order(bert, "ping"), IsEmpty());
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
 }
