@@ -29,8 +29,8 @@ constexpr Rgb neutral_color(int index) {
     return {level, level, level};
 }
 
-// All units of a type share their frames, so this precedes every blit, and leaves none of the owner's
-// colours to the last unit drawn.
+// All units whose types come to one file share its frames, so this precedes every blit, and leaves none of
+// the owner's colours to the last unit drawn.
 void recolour_unit(SurfaceRef frame, SurfaceRef palette_image) {
     const auto palette = peek_palette(peek_pixel_format(peek_surface(palette_image).format).palette);
     const int owner_colors = std::min(owner_color_count, palette.ncolors);

@@ -11,6 +11,7 @@
 
 #include "base/trace.h"
 #include "client/art/animation.h"
+#include "client/art/lookup.h"
 #include "client/art/unit_ini.h"
 #include "data/art_layout.h"
 #include "data/keyed_entry.h"
@@ -70,7 +71,7 @@ struct ClientState {
     FFI_SDL::Surface console_font;
     FFI_SDL::Surface title_image;
     std::vector<Vor_Art::ProtoAnim> unit_art;
-    std::vector<Vor_Art::Animation> animations;
+    Vor_Art::UnitAnimations animations;
     Vor_Art::Animation cursor_animation;
 
     // The picture.
