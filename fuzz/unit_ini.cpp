@@ -5,6 +5,6 @@
 
 void try_input(std::string_view input) {
     Vor_Test::write_file("art/units/a/a.ini", input);
-    std::vector<Vor_Art::Animation> animations;
+    Vor_Art::UnitAnimations animations;
     Vor_Art::lookup_animation(animations, Vor_Art::scan_all_units(), {{.name = "a"}}, 0);
 }

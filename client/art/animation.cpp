@@ -12,7 +12,7 @@ using namespace FFI_SDL;
 using namespace Vor_Base;
 
 std::string show_animation(const Animation& animation) {
-    return fmt::format("Animation {} {}", animation.key, show_flic(animation.flic));
+    return fmt::format("Animation {}", show_flic(animation.flic));
 }
 
 Animation load_flc_animation(std::string_view path) {

@@ -12,7 +12,6 @@
 namespace Vor_Art {
 
 struct Animation {
-    int key = -1; // the unit type, if it belongs to one
     FLI_Animation flic;
     std::vector<FFI_SDL::Surface> frames; // direction by direction; one that SDL could not copy is null
 };

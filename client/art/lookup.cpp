@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "base/fatal.h"
+#include "base/installation.h"
 #include "base/latin1.h"
 #include "base/tables.h"
 #include "base/trace.h"
@@ -67,26 +69,34 @@ constexpr auto methods = std::to_array<Method>({
     {"Rescue", oldest_entry},
 });
 
-Animation load_unit_animation(int id, const ProtoAnim& entry) {
-    Animation animation =
-        load_flc_animation(fmt::format(R"({}\{}\{})", entry.folder, entry.name, entry.default_file));
-    animation.key = id;
+// Another type that came to the same file at the same speed has already loaded it.
+int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
+    const std::string written = fmt::format(R"({}\{}\{})", entry.folder, entry.name, entry.default_file);
+    const std::filesystem::path file = installation_path(written).lexically_normal();
+    const auto same = [&](const UnitAnimations::Loaded& loaded) {
+        return loaded.file == file && loaded.animation.flic.delay == entry.normal_speed;
+    };
+    const auto found = std::ranges::find_if(animations.loaded, same);
+    if (found != animations.loaded.end()) return static_cast<int>(found - animations.loaded.begin());
+
+    Animation animation = load_flc_animation(written);
     animation.flic.delay = entry.normal_speed;
-    return animation;
+    animations.loaded.push_back({file, std::move(animation)});
+    return static_cast<int>(animations.loaded.size() - 1);
 }
 
-Animation without_art(int id) {
+int without_art(int id) {
     trace("no animation for unit type {}\n", id);
-    return {.key = id};
+    return UnitAnimations::no_file;
 }
 
 // This runs in mid-game, where one bad file must not end the client.
-Animation try_each_method(const Catalogue& unit_art, const Proto& proto, int id) {
+int try_each_method(UnitAnimations& animations, const Catalogue& unit_art, const Proto& proto, int id) {
     for (const Method& method : methods) {
         trace("lookup animation with {} method ... \n", method.name);
         try {
             if (const ProtoAnim* entry = method.match(unit_art, proto))
-                return load_unit_animation(id, *entry);
+                return load_unit_animation(animations, *entry);
         } catch (const FatalError& error) {
             trace("lookup failed : {}\n", error.what());
         }
@@ -97,17 +107,19 @@ Animation try_each_method(const Catalogue& unit_art, const Proto& proto, int id)
 
 } // namespace
 
-const Animation& lookup_animation(std::vector<Animation>& animations, const Catalogue& unit_art,
+const Animation& lookup_animation(UnitAnimations& animations, const Catalogue& unit_art,
                                   const std::vector<Proto>& protos, int id) {
-    if (const Animation* loaded = find_by(animations, &Animation::key, id)) return *loaded;
-
-    // A server can name any number of types that do not exist; they are not remembered without end.
     static const Animation nothing;
-    const Proto* proto = entry_at(protos, id);
-    if (!proto && animations.size() >= max_unit_types_seen) return nothing;
-
-    return *animations.insert(animations.begin(),
-                              proto ? try_each_method(unit_art, *proto, id) : without_art(id));
+    const UnitAnimations::Shown* shown = find_by(animations.types, &UnitAnimations::Shown::type, id);
+    if (!shown) {
+        // A server can name any number of types that do not exist; they are not remembered without end.
+        const Proto* proto = entry_at(protos, id);
+        if (!proto && animations.types.size() >= max_unit_types_seen) return nothing;
+        const int loaded = proto ? try_each_method(animations, unit_art, *proto, id) : without_art(id);
+        shown = &*animations.types.insert(animations.types.begin(), {id, loaded});
+    }
+    const UnitAnimations::Loaded* loaded = entry_at(animations.loaded, shown->loaded);
+    return loaded ? loaded->animation : nothing;
 }
 
 } // namespace Vor_Art

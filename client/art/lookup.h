@@ -1,6 +1,7 @@
 // Finds the art of a unit type: the server knows types by number, the installation by folder name.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "client/art/animation.h"
@@ -9,10 +10,26 @@
 
 namespace Vor_Art {
 
-// Loads the animation into `animations` the first time a type is asked for; the result is good until the
-// next call. A type for which nothing can be loaded is reported once and gets one without frames. Only
-// needing an empty catalogue is a fatal error.
-const Animation& lookup_animation(std::vector<Animation>& animations, const std::vector<ProtoAnim>& unit_art,
+// The animations of the unit types looked up so far. A server may name any number of types that come to the
+// same file, so a file is loaded once for all the types that play it at one speed.
+struct UnitAnimations {
+    struct Loaded {
+        std::filesystem::path file; // as found in the installation
+        Animation animation;
+    };
+    static constexpr int no_file = -1;
+    struct Shown {
+        int type = 0;
+        int loaded = no_file; // the index in `loaded`
+    };
+    std::vector<Loaded> loaded;
+    std::vector<Shown> types; // the newest first
+};
+
+// Loads the animation the first time a type is asked for, unless another type has loaded its file at the same
+// speed; the result is good until the next call. A type for which nothing can be loaded is reported once and
+// gets one without frames. Only needing an empty catalogue is a fatal error.
+const Animation& lookup_animation(UnitAnimations& animations, const std::vector<ProtoAnim>& unit_art,
                                   const std::vector<Vor_Data::Proto>& protos, int id);
 
 } // namespace Vor_Art

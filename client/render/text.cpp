@@ -1,5 +1,6 @@
 #include "client/render/text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/latin1.h"
@@ -28,9 +29,11 @@ void draw_text(SurfaceRef target, Point at, const Font& font, std::string_view t
     blit_surface(render_black_text(font, text), target, at);
 }
 
-void draw_text_right(SurfaceRef target, Point at, const Font& font, std::string_view text) {
+void draw_text_right(SurfaceRef target, Point at, const Font& font, std::string_view text, int width) {
     const Surface image = render_black_text(font, text);
-    blit_surface(image, target, at - Point{surface_size(image).w, 0});
+    const Size size = surface_size(image);
+    const int shown = std::min(size.w, width);
+    if (shown > 0) blit_rect(image, rect_at({}, {shown, size.h}), target, at - Point{shown, 0});
 }
 
 void draw_text_centred(SurfaceRef target, Point at, const Font& font, std::string_view text) {

@@ -29,7 +29,8 @@ constexpr Rgb neutral_color(int index) {
     return {level, level, level};
 }
 
-// All units of a type share their frames, so each keeps the colours of the last unit drawn with it.
+// All units whose types come to one file share its frames, so each frame keeps the colours of the last unit
+// drawn with it.
 struct Colouring {
     SurfaceRef frame;
     SurfaceRef palette_image;

@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/trace.h"
 #include "client/art/animation.h"
+#include "client/art/lookup.h"
 #include "client/art/unit_ini.h"
 #include "data/art_layout.h"
 #include "data/keyed_entry.h"
+#include "data/quoted_text.h"
 #include "data/record_lists.h"
 #include "data/records.h"
 #include "platform/events.h"
@@ -44,6 +47,14 @@ enum class TurnState : std::uint8_t { before_game, playing, turn_ended };
 
 constexpr int no_unit = -1;
 
+// A message on standard output. A server's text may hold control characters, which a terminal would obey, so
+// a message that holds one is written in its quoted form; the line feed that ends it stays as it is.
+inline void print_output(std::string_view text) {
+    const std::string_view line = text.substr(0, text.size() - (text.ends_with('\n') ? 1 : 0));
+    if (!Vor_Base::has_control(line)) return Vor_Base::trace("{}", text);
+    Vor_Base::trace("{}{}", Vor_Data::quoted_text(line), text.substr(line.size()));
+}
+
 struct ClientState {
     // The game, as the server has told it.
     int map_width = 0;
@@ -73,7 +84,7 @@ struct ClientState {
     FFI_SDL::Surface console_font;
     FFI_SDL::Surface title_image;
     std::vector<Vor_Art::ProtoAnim> unit_art;
-    std::vector<Vor_Art::Animation> animations;
+    Vor_Art::UnitAnimations animations;
     Vor_Art::Animation cursor_animation;
 
     // The picture.
@@ -92,9 +103,7 @@ struct ClientState {
     bool quit_requested = false;
     std::vector<HandlerEntry> handler_list;
     std::optional<ConsoleState> console;
-    std::function<void(std::string_view)> print_message = [](std::string_view text) {
-        Vor_Base::trace("{}", text);
-    };
+    std::function<void(std::string_view)> print_message = print_output;
 
     // The game screen's clock, which counts the ticks that it has handled.
     FFI_SDL::TickTimer tick_timer;

@@ -72,7 +72,7 @@ void draw_console(const ConsoleState& console) {
 void open_console(ClientState& state) {
     ConsoleState& console = state.console.emplace(new_console(state, {0, 0}));
     state.print_message = [&console](std::string_view text) {
-        trace("{}", text);
+        Vor_Data_Client::print_output(text);
         console_print(console, text);
     };
     add_overlay(state, Vor_Ui::overlay_key::console, [&console] { draw_console(console); });

@@ -38,9 +38,12 @@ void draw_lobby(const ClientState& state) {
         if (player.id < 0) continue;
         const Point left = box_line(lobby_box, slot);
         const Point right{lobby_box.x + lobby_box.w - box_margin.x, left.y};
-        draw_text(state.screen, left, state.font,
-                  fmt::format("Player {} ({}) :", slot, race_at(state, player.race).civilization_name));
-        draw_text_right(state.screen, right, state.font, player.name);
+        const std::string label =
+            fmt::format("Player {} ({}) :", slot, race_at(state, player.race).civilization_name);
+        draw_text(state.screen, left, state.font, label);
+        // A name may take the rest of its line, and runs over neither its label nor the box.
+        const int room = right.x - left.x - text_size(state.font, label).w;
+        draw_text_right(state.screen, right, state.font, player.name, room);
     }
 }
 

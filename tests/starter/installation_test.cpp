@@ -85,7 +85,7 @@ TEST_F(StarterInstallation, EveryUnitTypeFindsItsOwnAnimationAtTheFirstTry) {
     const std::string console = output_of([] {
         const auto protos = Vor_Bic::read_game_file(rules_file).protos;
         const auto unit_art = Vor_Art::scan_all_units();
-        std::vector<Vor_Art::Animation> loaded;
+        Vor_Art::UnitAnimations loaded;
         for (int type = 0; type < std::ssize(protos); ++type) {
             const auto& animation = Vor_Art::lookup_animation(loaded, unit_art, protos, type);
             EXPECT_EQ(animation.flic.total_direction, 8);

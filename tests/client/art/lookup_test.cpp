@@ -121,6 +121,28 @@ TEST_F(UnitArt, FourMethodsAreTriedInOrderAndEachTypeOnlyOnce) {
     EXPECT_EQ(console, "");
 }
 
+TEST_F(UnitArt, TypesThatComeToOneFileShareOneLoadOfItAtEachSpeed) {
+    add_unit("art/units", "Scout", 30);
+    write_file("art/units/Guide/Guide.ini", unit_ini(30, R"(..\SCOUT\idle.flc)"));
+    write_file("art/units/Rider/Rider.ini", unit_ini(40, R"(..\Scout\Idle.FLC)"));
+    state.unit_art = scan_all_units();
+    state.protos = {{"Scout"}, {"SCOUT"}, {"Guide"}, {"Rider"}};
+
+    std::vector<std::pair<::SDL_Surface*, int>> shown;
+    const std::string traced = output_of([&] {
+        for (int type = 0; type < std::ssize(state.protos); ++type) {
+            const Animation& animation =
+                lookup_animation(state.animations, state.unit_art, state.protos, type);
+            shown.emplace_back(animation.frames.at(0).get(), animation.flic.delay);
+        }
+    });
+    EXPECT_EQ(
+        std::ranges::count_if(split_lines(traced),
+                              [](const std::string& line) { return line.starts_with("loading animation "); }),
+        2);
+    EXPECT_THAT(shown, ElementsAre(Pair(NotNull(), 30), shown[0], shown[0], Pair(Ne(shown[0].first), 40)));
+}
+
 TEST_F(UnitArt, MissingFilesLeadOnAndATypeWithoutArtIsReportedOnce) {
     add_unit("art/units", "Spare", 10);
     add_unit("CIV3PTW/Art/Units", "Scout", 30);

@@ -30,7 +30,7 @@ protected:
     void give_art(int directions, int frames, int speed) {
         write_file("units/a/a.flc", numbered_flic({{100, 80}, 0, 1, directions, frames, {}, {100, 80}}));
         state.unit_art = {{.name = "a", .folder = "units", .normal_speed = speed, .default_file = "a.flc"}};
-        state.animations.clear();
+        state.animations = {};
     }
 
     Rgb shown_at(Point offset = {}) {

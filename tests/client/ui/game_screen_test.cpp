@@ -185,6 +185,14 @@ TEST_F(GameScreen, TicksPassOnFromASpentUnitAndLetOldConsoleLinesDriftAway) {
     EXPECT_EQ(state.console->buffer[0], "");
 }
 
+TEST_F(GameScreen, AServersControlCharactersReachStandardOutputQuotedAndTheConsoleWithout) {
+    Vor_Console::open_console(state);
+    EXPECT_EQ(output_of([&] { hear("say eve > \x1B]0;owned\a\x1B[2J \\o/ \xE9\r\nsay bob > hi\r\n"); }),
+              "\"eve > \\ESC]0;owned\\a\\ESC[2J \\\\o/ \\233\"\nbob > hi\n");
+    EXPECT_THAT(std::vector(state.console->buffer.begin(), state.console->buffer.begin() + 2),
+                ElementsAre("eve > ]0;owned[2J \\o/ ", "bob > hi"));
+}
+
 // Only a pointer that is held in the window scrolls, and the dummy display holds none.
 TEST_F(GameScreen, AFreePointerAtTheEdgesLeavesTheViewAlone) {
     warp_mouse({1020, 10});

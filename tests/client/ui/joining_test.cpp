@@ -100,8 +100,9 @@ TEST_F(Joining, AGuestSeesTheOthersInTheLobbyAndWaitsForTheMaster) {
         const Point first_line = box_line(box, 0);
         fill_box(state.map_surface, box, color::black, color::paper);
         draw_text(state.map_surface, first_line, state.font, "Player 0 (One) :");
-        draw_text_right(state.map_surface, first_line + Point{box.w - 2 * box_margin.x, 0}, state.font,
-                        "ann");
+        draw_text(state.map_surface,
+                  first_line + Point{box.w - 2 * box_margin.x - text_size(state.font, "ann").w, 0},
+                  state.font, "ann");
         const auto first_difference = [&](int top, int bottom) -> std::optional<Point> {
             for (Point at{box.x, top}; at.y < bottom; ++at.y)
                 for (at.x = box.x; at.x < box.x + box.w; ++at.x)
@@ -112,6 +113,41 @@ TEST_F(Joining, AGuestSeesTheOthersInTheLobbyAndWaitsForTheMaster) {
             << "the first line";
         EXPECT_EQ(first_difference(box.y + 142, box.y + box.h), std::nullopt)
             << "where the master's button is";
+        game.order(master, "start !");
+    };
+    ASSERT_TRUE(join_game(state, game.port));
+}
+
+// The screen is drawn with the name and without it: what the name changes must lie in the rest of its line.
+TEST_F(Joining, ALongNameBeginsAfterItsLabelAndIsCutAtTheBoxsMargin) {
+    Guest master = game.join();
+    game.order(master, fmt::format("username \"{}\"", std::string(Vor_Config::max_name_length, 'W')));
+    game.order(master, "userrace 3");
+    steps.back().act = [&] {
+        const auto redraw = [&] {
+            fill_rect(state.screen, rect_at({}, screen_size), {200, 200, 200}); // where black ink shows
+            for (const auto& [key, draw] : std::vector(state.overlay_list))
+                if (key < 99) draw();
+        };
+        redraw();
+        const Surface with_name = copy_surface(state.screen);
+        state.players[0].name.clear();
+        redraw();
+
+        const Rect box = Vor_Render::centred_on_screen({300, 170});
+        Point first{screen_size.w, screen_size.h};
+        Point last{-1, -1};
+        for (Point at{0, box.y}; at.y < box.y + box.h; ++at.y)
+            for (at.x = 0; at.x < screen_size.w; ++at.x) {
+                if (pixel_at(state.screen, at) == pixel_at(with_name, at)) continue;
+                first = {std::min(first.x, at.x), std::min(first.y, at.y)};
+                last = {std::max(last.x, at.x), std::max(last.y, at.y)};
+            }
+        const Point line = box_line(box, 0);
+        EXPECT_EQ(first.x, line.x + text_size(state.font, "Player 0 (Three) :").w);
+        EXPECT_EQ(last.x, box.x + box.w - box_margin.x - 1);
+        EXPECT_GE(first.y, line.y);
+        EXPECT_LT(last.y, line.y + line_pitch);
         game.order(master, "start !");
     };
     ASSERT_TRUE(join_game(state, game.port));
