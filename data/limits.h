@@ -35,6 +35,11 @@ constexpr std::size_t max_client_line = 8 << 10;
 // Of a player or a city, in characters: every player line and chat line repeats the name.
 constexpr std::size_t max_name_length = 255;
 
+// The lines of one slot that are no command and are reported on the console in a second; the others are
+// only counted. Each report takes some 350 bytes, so a flood could otherwise fill the log, and hold up the
+// server on a slow console.
+constexpr int max_reported_lines = 4;
+
 // The lines that the costly commands of all clients together, the data requests and "save", may send or
 // write: a share that each tick refills up to a cap. A start-up asks in turn for rules tables that the client
 // keeps to 256 entries of a kind (under 900 lines in all) and for the units and cities, a few thousand in a
