@@ -40,11 +40,15 @@ constexpr std::size_t max_name_length = 255;
 // server on a slow console.
 constexpr int max_reported_lines = 4;
 
-// The lines that the costly commands of all clients together, the data requests and "save", may send or
-// write: a share that each tick refills up to a cap. A start-up asks in turn for rules tables that the client
-// keeps to 256 entries of a kind (under 900 lines in all) and for the units and cities, a few thousand in a
-// busy game: the cap holds all of it, so a start-up waits only when others have spent the share. A flood gets
-// the refill.
+// The names under which the players of one slot may save in a run. Each save file is a copy of the whole
+// game, so new names without end would fill the disk.
+constexpr int max_saved_names = 16;
+
+// The lines that the costly commands of all clients together, the data requests, "save" and "load", may send
+// or write, and the entries of the folder that the last two look through: a share that each tick refills up
+// to a cap. A start-up asks in turn for rules tables that the client keeps to 256 entries of a kind (under
+// 900 lines in all) and for the units and cities, a few thousand in a busy game: the cap holds all of it, so
+// a start-up waits only when others have spent the share. A flood gets the refill.
 constexpr int costly_lines_per_tick = 2048;
 constexpr int max_costly_lines = 8192;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,9 @@ struct ServerState {
     std::int64_t costly_lines = Vor_Config::max_costly_lines;
     int costly_last = Vor_Config::player_slots - 1;
 
-    // It belongs to the slots, not to their clients: leaving and coming back wins nothing.
+    // These belong to the slots, not to their clients: leaving and coming back wins nothing.
     BadLines bad_lines;
+    std::array<std::set<std::string>, Vor_Config::player_slots> saved_names;
 
     std::array<ServerPlayer, Vor_Config::player_slots> players;
     Vor_Net::SocketSet socket_set;
