@@ -30,6 +30,13 @@ constexpr int max_value_records = 64; // in VER# or WMAP, which keep only the fi
 // The client's sends block, but not for long.
 constexpr std::chrono::milliseconds send_timeout{500};
 
+// A connection whose peer has answered nothing, neither the probes of a quiet connection nor data, for two
+// minutes is given up: the peer's machine, or the way to it, is gone. Both programs' sockets keep to it.
+constexpr std::chrono::seconds keepalive_idle{60};
+constexpr std::chrono::seconds keepalive_interval{10};
+constexpr int keepalive_probes = 6;
+constexpr std::chrono::seconds silent_peer_limit = keepalive_idle + keepalive_probes * keepalive_interval;
+
 // What the server takes from one client.
 constexpr std::size_t max_client_line = 8 << 10;
 // Of a player or a city, in characters: every player line and chat line repeats the name.
