@@ -1,7 +1,6 @@
 #include "base/installation.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -12,22 +11,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Among several spellings the least wins, whatever order the folder lists them in.
 fs::path matching_entry(const fs::path& folder, const fs::path& name) {
     std::error_code error;
     if (fs::exists(folder / name, error)) return name;
-
-    const std::string wanted = lower_case(name.native());
-    std::optional<fs::path> best;
-    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end;
-         entry.increment(error)) {
-        const fs::path candidate = entry->path().filename();
-        if (lower_case(candidate.native()) == wanted && (!best || candidate < *best)) best = candidate;
-    }
-    return best.value_or(name);
+    return list_spellings(folder, name).meant(name);
 }
 
 } // namespace
+
+// Among several spellings the least wins, whatever order the folder lists them in.
+fs::path Spellings::meant(const fs::path& name) const {
+    if (names.empty() || std::ranges::find(names, name) != names.end()) return name;
+    return std::ranges::min(names);
+}
+
+Spellings list_spellings(const fs::path& folder, const fs::path& name) {
+    const std::string wanted = lower_case(name.native());
+    Spellings found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end;
+         entry.increment(error)) {
+        ++found.listed;
+        fs::path candidate = entry->path().filename();
+        if (lower_case(candidate.native()) == wanted) found.names.push_back(std::move(candidate));
+    }
+    return found;
+}
 
 fs::path installation_path(std::string_view written) {
     std::string slashed(written);

@@ -30,16 +30,32 @@ constexpr int max_value_records = 64; // in VER# or WMAP, which keep only the fi
 // The client's sends block, but not for long.
 constexpr std::chrono::milliseconds send_timeout{500};
 
+// A connection whose peer has answered nothing, neither the probes of a quiet connection nor data, for two
+// minutes is given up: the peer's machine, or the way to it, is gone. Both programs' sockets keep to it.
+constexpr std::chrono::seconds keepalive_idle{60};
+constexpr std::chrono::seconds keepalive_interval{10};
+constexpr int keepalive_probes = 6;
+constexpr std::chrono::seconds silent_peer_limit = keepalive_idle + keepalive_probes * keepalive_interval;
+
 // What the server takes from one client.
 constexpr std::size_t max_client_line = 8 << 10;
 // Of a player or a city, in characters: every player line and chat line repeats the name.
 constexpr std::size_t max_name_length = 255;
 
-// The lines that the costly commands of all clients together, the data requests and "save", may send or
-// write: a share that each tick refills up to a cap. A start-up asks in turn for rules tables that the client
-// keeps to 256 entries of a kind (under 900 lines in all) and for the units and cities, a few thousand in a
-// busy game: the cap holds all of it, so a start-up waits only when others have spent the share. A flood gets
-// the refill.
+// The lines of one slot that are no command and are reported on the console in a second; the others are
+// only counted. Each report takes some 350 bytes, so a flood could otherwise fill the log, and hold up the
+// server on a slow console.
+constexpr int max_reported_lines = 4;
+
+// The names under which the players of one slot may save in a run. Each save file is a copy of the whole
+// game, so new names without end would fill the disk.
+constexpr int max_saved_names = 16;
+
+// The lines that the costly commands of all clients together, the data requests, "save" and "load", may send
+// or write, and the entries of the folder that the last two look through: a share that each tick refills up
+// to a cap. A start-up asks in turn for rules tables that the client keeps to 256 entries of a kind (under
+// 900 lines in all) and for the units and cities, a few thousand in a busy game: the cap holds all of it, so
+// a start-up waits only when others have spent the share. A flood gets the refill.
 constexpr int costly_lines_per_tick = 2048;
 constexpr int max_costly_lines = 8192;
 

@@ -55,18 +55,33 @@ struct LineRule {
 void report_parse_error(std::string_view source_name, std::span<const std::string_view> words,
                         std::string_view line);
 
-// Runs the first row that takes the line. If none does, says so on standard output and gives false.
+// Runs the first row that takes the line, and answers whether one did.
 template <class Rule, class... Context>
-bool run_line(std::string_view source_name, const std::vector<Rule>& table, std::string_view line,
+bool try_line(std::string_view source_name, const std::vector<Rule>& table, std::string_view line,
               Context&... context) {
     for (const Rule& rule : table) {
         Vor_Base::Parser in(source_name, line);
         if (in.accept(rule.word) && rule.run(in, context...)) return true;
     }
+    return false;
+}
+
+// Says on standard output that no row takes the line.
+template <class Rule>
+void report_unknown_line(std::string_view source_name, const std::vector<Rule>& table,
+                         std::string_view line) {
     std::vector<std::string_view> words;
     words.reserve(table.size());
     for (const Rule& rule : table) words.push_back(rule.word);
     report_parse_error(source_name, words, line);
+}
+
+// Runs the first row that takes the line. If none does, says so on standard output and gives false.
+template <class Rule, class... Context>
+bool run_line(std::string_view source_name, const std::vector<Rule>& table, std::string_view line,
+              Context&... context) {
+    if (try_line(source_name, table, line, context...)) return true;
+    report_unknown_line(source_name, table, line);
     return false;
 }
 

@@ -8,10 +8,13 @@
 
 #include <SDL_net.h>
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
 #include "base/fatal.h"
+#include "data/limits.h"
 #include "platform/system.h"
 
 namespace Vor_Net {
@@ -34,6 +37,27 @@ int descriptor_of(const Socket& socket) {
     std::array<int, 2> head{};
     std::memcpy(head.data(), socket.get(), sizeof head);
     return head[1];
+}
+
+template <class Value>
+void set_option(int descriptor, int level, int name, Value value) {
+    setsockopt(descriptor, level, name, &value, sizeof value);
+}
+
+// Nothing else would notice a peer that has gone silent: a quiet connection sends nothing, and the system
+// sends data again for a quarter of an hour. A socket without the options still works, so failures are not
+// errors. A listening socket has no peer to lose.
+Socket kept_alive(Socket socket) {
+    using namespace Vor_Config;
+    if (!socket || !SDLNet_TCP_GetPeerAddress(socket.get())) return socket;
+    const int descriptor = descriptor_of(socket);
+    set_option(descriptor, SOL_SOCKET, SO_KEEPALIVE, 1);
+    set_option(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, static_cast<int>(keepalive_idle.count()));
+    set_option(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, static_cast<int>(keepalive_interval.count()));
+    set_option(descriptor, IPPROTO_TCP, TCP_KEEPCNT, keepalive_probes);
+    const auto unanswered = std::chrono::duration_cast<std::chrono::milliseconds>(silent_peer_limit);
+    set_option(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, static_cast<unsigned>(unanswered.count()));
+    return socket;
 }
 
 } // namespace
@@ -75,11 +99,11 @@ std::string show_ipaddress(IPaddress address) {
 
 Socket tcp_open(IPaddress address) {
     ::IPaddress raw = to_sdl(address);
-    return Socket(SDLNet_TCP_Open(&raw));
+    return kept_alive(Socket(SDLNet_TCP_Open(&raw)));
 }
 
 Socket tcp_accept(const Socket& listener) {
-    return Socket(SDLNet_TCP_Accept(listener.get()));
+    return kept_alive(Socket(SDLNet_TCP_Accept(listener.get())));
 }
 
 IPaddress tcp_get_peer_address(const Socket& socket) {

@@ -36,7 +36,7 @@ std::optional<IPaddress> resolve_host_text(const std::optional<std::string>& hos
 std::optional<std::string> resolve_ip(IPaddress address);
 std::string show_ipaddress(IPaddress address);
 
-// No socket on failure.
+// No socket on failure. A connected socket fails once its peer has answered nothing for two minutes.
 Socket tcp_open(IPaddress address);
 Socket tcp_accept(const Socket& listener);
 IPaddress tcp_get_peer_address(const Socket& socket);

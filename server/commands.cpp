@@ -2,6 +2,7 @@
 
 #include "data/line_table.h"
 #include "data/protocol.h"
+#include "server/bad_lines.h"
 #include "server/build_orders.h"
 #include "server/costly_share.h"
 #include "server/game_start.h"
@@ -19,6 +20,8 @@ using namespace Vor_Data_Server;
 namespace {
 
 using Command = LineRule<ServerState&, int>;
+
+constexpr std::string_view parser_name = "parser_server";
 
 void blank_line(ServerState& /*state*/, int /*slot*/) {}
 
@@ -70,7 +73,8 @@ void process_lines(ServerState& state, int slot) {
     while (!player.waiting) {
         const std::optional<std::string> line = take_line(player.line_buffer);
         if (!line) return;
-        run_line("parser_server", command_table(), *line, state, slot);
+        if (!try_line(parser_name, command_table(), *line, state, slot) && report_bad_line(state, slot))
+            report_unknown_line(parser_name, command_table(), *line);
         if (player.waiting) player.line_buffer.insert(0, *line);
     }
 }

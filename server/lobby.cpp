@@ -28,7 +28,9 @@ void parse_userrace(ServerState& state, int slot, int race) {
     broadcast(state, player_line(state, slot));
 }
 
+// Every player's client shows the text, where a control byte could move, clear or retitle a terminal.
 void parse_say(ServerState& state, int slot, const std::string& message) {
+    if (Vor_Base::has_control(message)) return;
     broadcast(state, fmt::format("say {} > {}", state.players[slot].name, message));
 }
 

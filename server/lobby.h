@@ -14,6 +14,7 @@ bool is_fit_name(const std::string& name);
 void parse_ping(ServerState& state, int slot);
 void parse_username(ServerState& state, int slot, const std::string& name);
 void parse_userrace(ServerState& state, int slot, int race);
+// A text with a control character changes nothing and sends nothing.
 void parse_say(ServerState& state, int slot, const std::string& message);
 
 // Only noted: turns end by the clock.

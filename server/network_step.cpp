@@ -5,6 +5,7 @@
 #include "base/trace.h"
 #include "data/limits.h"
 #include "data/protocol.h"
+#include "server/bad_lines.h"
 #include "server/commands.h"
 #include "server/connections.h"
 #include "server/requests.h"
@@ -81,6 +82,7 @@ void run_server(ServerState& state, int timeout_ms) {
     }
     for (int slot = 0; slot < player_slots; ++slot) next_request_chunk(state, slot);
     send_backlogs(state);
+    end_bad_line_tick(state);
 }
 
 } // namespace Vor_Server

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 
 #include "base/byte_reader.h"
 #include "base/fatal.h"
@@ -10,6 +11,7 @@
 #include "base/latin1.h"
 #include "base/staged_file.h"
 #include "base/trace.h"
+#include "data/limits.h"
 #include "data/quoted_text.h"
 #include "server/costly_share.h"
 #include "server/listings.h"
@@ -32,23 +34,35 @@ void require_plain_name(const std::string& name) {
     const bool has_separator = name.find_first_of("/\\") != std::string::npos;
     if (name.empty() || name.starts_with('.') || has_separator || has_control(name))
         fatal("not a plain file name");
-    if (fs::is_symlink(installation_path(name))) fatal("it is a symbolic link");
 }
 
-bool is_save_file(const fs::directory_entry& entry) {
-    if (entry.is_symlink() || !entry.is_regular_file() || entry.file_size() < save_file_head.size())
+// The folder is listed once, for a line of the share for each entry: a large folder is costly to look
+// through.
+Spellings look_up(ServerState& state, int slot, const std::string& name) {
+    Spellings found = list_spellings(".", name);
+    charge_costly(state, slot, found.listed);
+    if (fs::is_symlink(found.meant(name))) fatal("it is a symbolic link");
+    return found;
+}
+
+bool is_save_file(const fs::path& path) {
+    if (fs::is_symlink(path) || !fs::is_regular_file(path) || fs::file_size(path) < save_file_head.size())
         return false;
-    ByteReader input(entry.path(), entry.path().filename().native());
+    ByteReader input(path, path.native());
     return input.read_chars(std::ssize(save_file_head)) == save_file_head;
 }
 
 // The installation's paths ignore case, so another spelling would be enough to hide one of its files.
-void require_free_name(const std::string& name) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
-        const std::string taken = entry.path().filename();
-        if (lower_case(taken) == lower_case(name) && !is_save_file(entry))
-            fatal("{} is not a save file", taken);
-    }
+void require_free_name(const Spellings& taken) {
+    for (const fs::path& spelling : taken.names)
+        if (!is_save_file(spelling)) fatal("{} is not a save file", spelling.native());
+}
+
+// Saving again under a name replaces a file, but a new name makes one more.
+void require_allowed_name(const ServerState& state, int slot, const std::string& name) {
+    const std::set<std::string>& written = state.saved_names[slot];
+    if (!written.contains(name) && std::ssize(written) >= Vor_Config::max_saved_names)
+        fatal("player {} has saved under {} names, the most in one run", slot, Vor_Config::max_saved_names);
 }
 
 std::int64_t saved_line_count(const ServerState& state) {
@@ -82,18 +96,22 @@ bool attempt(std::string_view doing, const std::string& name, const std::functio
 
 } // namespace
 
-// A save that fails on the way has cost as much as one that succeeds.
+// A save that fails while it writes has cost as much as one that succeeds.
 void save_game(ServerState& state, int slot, const std::string& name) {
     if (!costly_may_run(state, slot)) return;
     attempt("saving", name, [&] {
-        require_free_name(name);
+        require_allowed_name(state, slot, name);
+        require_free_name(look_up(state, slot, name));
         charge_costly(state, slot, saved_line_count(state));
         write_save_file(state, name);
+        state.saved_names[slot].insert(name);
     });
 }
 
-void load_game(ServerState& /*state*/, int /*slot*/, const std::string& name) {
-    if (attempt("loading", name, [&] { const ByteReader opened(name); }))
+void load_game(ServerState& state, int slot, const std::string& name) {
+    if (!costly_may_run(state, slot)) return;
+    if (attempt("loading", name,
+                [&] { const ByteReader opened(look_up(state, slot, name).meant(name), name); }))
         trace("nothing was restored : the game goes on as it was\n");
 }
 

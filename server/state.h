@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ inline bool is_free_slot(const ServerPlayer& player) {
     return !player.socket;
 }
 
+// The lines of each slot that were no command in this second, reported or left out.
+struct BadLines {
+    std::array<int, Vor_Config::player_slots> reported{};
+    std::array<int, Vor_Config::player_slots> left_out{};
+    int ticks = 0; // of this second
+};
+
 // Every run fights the same fights.
 constexpr unsigned random_seed = 1977;
 
@@ -71,6 +79,10 @@ struct ServerState {
     // The costly commands' share that is left, a debt below zero, and the slot that used it last.
     std::int64_t costly_lines = Vor_Config::max_costly_lines;
     int costly_last = Vor_Config::player_slots - 1;
+
+    // These belong to the slots, not to their clients: leaving and coming back wins nothing.
+    BadLines bad_lines;
+    std::array<std::set<std::string>, Vor_Config::player_slots> saved_names;
 
     std::array<ServerPlayer, Vor_Config::player_slots> players;
     Vor_Net::SocketSet socket_set;

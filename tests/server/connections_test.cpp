@@ -2,6 +2,7 @@
 #include "server/connections.h"
 #include "server/network_step.h"
 #include "server_fixture.h"
+#include "tests/support/sandbox.h"
 
 namespace {
 
@@ -28,7 +29,22 @@ TEST(Joining, TheFirstPlayerIsTheMasterAndTheNinthIsRefused) {
     EXPECT_EQ(peers[7].lines_until("never").back(), "bye bye");
 }
 
-using Connections = TwoPlayers;
+class Connections : public TwoPlayers {
+protected:
+    // The console reports only a few bad lines of a client in each second.
+    std::string let_a_second_pass() {
+        std::string console;
+        for (int ticks = 0; ticks < 1000 / Vor_Config::tick_ms; ++ticks) console += tick();
+        return console;
+    }
+};
+
+long count_of(std::string_view text, std::string_view part) {
+    long count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
 
 TEST_F(Connections, WhoeverTakesTheMastersSlotIsToldAndCanStart) {
     anna.close();
@@ -58,13 +74,59 @@ TEST_F(Connections, ATickReads512BytesAndKeepsTheUnfinishedLine) {
 
 TEST_F(Connections, ALineThatIsNoCommandIsReportedOnlyOnTheConsole) {
     for (const char* line : {"", " ping"}) EXPECT_EQ(order(anna, line), "");
-    for (const char* line : {"Ping", "units", "move +1 \"n\"", "username anna", "build_road"})
+    for (const char* line : {"Ping", "units", "move +1 \"n\"", "username anna", "build_road"}) {
         EXPECT_THAT(order(anna, line), HasSubstr(": unknow command !")) << line;
+        let_a_second_pass();
+    }
     EXPECT_THAT(anna.heard(), IsEmpty());
 
     EXPECT_THAT(order(anna, "pings\r\nping"),
                 StartsWith("cmd = \"pings\\r\\n\"\nparse error at \"parser_server\" (line 1, column 1)"));
     EXPECT_THAT(anna.heard(), ElementsAre("pong"));
+}
+
+TEST_F(Connections, BadLinesAreReportedAFewASecondForEachSlotAndTheRestAreCounted) {
+    std::string flood;
+    for (int count = 0; count < 100; ++count) flood += "x\n";
+    EXPECT_EQ(count_of(order(anna, flood + "ping"), "cmd = "), Vor_Config::max_reported_lines);
+    EXPECT_THAT(anna.heard(), ElementsAre("pong"));
+
+    // Coming back is no fresh start.
+    anna.close();
+    tick_for(anna);
+    Guest heir = join();
+    EXPECT_EQ(order(heir, "x"), "");
+    EXPECT_EQ(count_of(order(bert, flood), "cmd = "), Vor_Config::max_reported_lines);
+
+    EXPECT_EQ(let_a_second_pass(), "player 0 sent 97 more lines that are no command\n"
+                                   "player 1 sent 96 more lines that are no command\n");
+    EXPECT_THAT(order(heir, "x"), StartsWith("cmd = \"x\\r\\n\""));
+    EXPECT_EQ(let_a_second_pass(), "");
+}
+
+// Each report, or failed save, would otherwise take far more than the line that asked for it.
+TEST(ConsoleFloods, TakeLessThan256KiBInThreeSecondsWhateverTheLines) {
+    const auto repeated = [](std::string_view line, int count) {
+        std::string text;
+        for (int times = 0; times < count; ++times) text += line;
+        return text;
+    };
+    const std::string floods[] = {
+        repeated("x\n", 8000),
+        repeated(std::string(8000, '\x1b') + '\n', 2),
+        repeated("save \"\x1b\"\n", 2000),
+        repeated("load \"\"\n", 2000),
+        repeated("load \"a\"\n", 2000),
+    };
+    for (const std::string& flood : floods) {
+        const ScratchFolder folder;
+        ServedGame game;
+        const Guest flooder = game.join();
+        flooder.send(flood);
+        std::size_t console = 0;
+        for (int ticks = 0; ticks < 3000 / Vor_Config::tick_ms; ++ticks) console += game.tick().size();
+        EXPECT_LT(console, 256U << 10) << flood.substr(0, 10);
+    }
 }
 
 TEST_F(Connections, AnEndlessLineGetsItsSenderDropped) {

@@ -53,6 +53,35 @@ TEST_F(SaveFiles, TakeTheLinesThatTheyWriteFromTheShareOfDataRequests) {
     EXPECT_THAT(bert.heard(), ElementsAre(StartsWith("game game "), "request_end"));
 }
 
+TEST_F(SaveFiles, TakeAFewNamesForEachSlotInARun) {
+    for (int name = 0; name < Vor_Config::max_saved_names; ++name)
+        EXPECT_THAT(order(anna, fmt::format(R"(save "a{}")", name)), EndsWith(" done.\n"));
+    const std::string refused =
+        "saving b ... failed : player 0 has saved under 16 names, the most in one run\n";
+    EXPECT_EQ(order(anna, R"(save "b")"), refused);
+    EXPECT_EQ(order(anna, R"(save "a0")"), "saving a0 ... done.\n");
+    EXPECT_EQ(order(bert, R"(save "b")"), "saving b ... done.\n");
+
+    anna.close();
+    tick_for(anna);
+    const Guest heir = join();
+    EXPECT_EQ(order(heir, R"(save "b")"), refused);
+    EXPECT_THAT(list_folder(), SizeIs(Vor_Config::max_saved_names + 1));
+}
+
+// Each entry of the folder is a line of the share.
+TEST_F(SaveFiles, ALoadIsChargedForLookingThroughTheFolder) {
+    for (int file = 0; file < 6000; ++file) write_file(fmt::format("f{}", file), "");
+    bert.send("ping\n");
+    EXPECT_THAT(split_lines(order(anna, "load \"z1\"\nload \"z2\"\nload \"z3\"")),
+                ElementsAre(StartsWith("loading z1 ... failed : "), StartsWith("loading z2 ... failed : ")));
+    EXPECT_EQ(tick(), "");
+    EXPECT_THAT(bert.heard(), ElementsAre("pong"));
+    std::string console;
+    for (int ticks = 0; ticks < 10 && console.empty(); ++ticks) console = tick();
+    EXPECT_THAT(console, StartsWith("loading z3 ... failed : "));
+}
+
 TEST_F(SaveFiles, NeitherLeaveTheFolderNorReplaceOrShadowTheInstallation) {
     write_file("Rome.bic", "BICX and so on");
     write_file("art/old", "game game ");

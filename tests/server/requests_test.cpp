@@ -155,6 +155,13 @@ TEST_F(Lobby, ANameCannotSmuggleALineIn) {
     EXPECT_EQ(state.players[0].name, "unknow");
 }
 
+TEST_F(Lobby, AChatLineWithAControlCharacterIsRefused) {
+    for (const char* line : {"say \x1b]0;title\x07", "say \x1b[2J", "say a\tb", "say \x7f", "say \x01"})
+        expect_refused(line);
+    order(anna, "say \xE9t\xE9 \\e[2J");
+    EXPECT_THAT(bert.heard(), ElementsAre("say unknow > \xE9t\xE9 \\e[2J"));
+}
+
 TEST_F(Lobby, ANameOfMoreThan255CharactersIsRefused) {
     place(0, 0, {2, 2});
     const std::string longest(Vor_Config::max_name_length, '\xE9');
