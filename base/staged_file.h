@@ -10,7 +10,8 @@
 namespace Vor_Base {
 
 // Written under a fresh hidden name beside its destination, and removed again unless it is committed.
-// Every failure is a fatal error that names the destination.
+// The writer holds a lock on it until then; a hidden file that a dead writer left is removed by the next
+// one in that folder. Every failure is a fatal error that names the destination.
 class StagedFile {
 public:
     explicit StagedFile(std::filesystem::path destination);
@@ -27,10 +28,12 @@ public:
 
 private:
     static int close_file(std::FILE* file) { return std::fclose(file); }
+    bool create_locked();
     [[noreturn]] void fail() const;
 
     std::filesystem::path destination_;
     std::filesystem::path staging_;
+    // Open, and so locked, until the staged name is gone.
     Owned<std::FILE, close_file> file_;
 };
 
