@@ -20,24 +20,9 @@ namespace {
 
 constexpr std::string_view staging_prefix = ".staged-";
 
-// The system drops the lock of a process that dies, however it dies, so a staged file that can be locked
-// has no writer left; or one that has only just made it, and finds it gone once it holds the lock.
-void remove_abandoned_files(const fs::path& folder) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (!entry->path().filename().native().starts_with(staging_prefix)) continue;
-        const int file = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (file < 0) continue;
-        if (flock(file, LOCK_EX | LOCK_NB) == 0) std::remove(entry->path().c_str());
-        ::close(file);
-    }
-}
-
 } // namespace
 
 StagedFile::StagedFile(std::filesystem::path destination) : destination_(std::move(destination)) {
-    remove_abandoned_files(destination_.parent_path());
     while (!create_locked()) {
     }
 }
@@ -46,8 +31,7 @@ StagedFile::~StagedFile() {
     if (!staging_.empty()) std::remove(staging_.c_str());
 }
 
-// False when another writer's sweep took the file before it was locked. The lock waits at most for that
-// sweep.
+// False when a sweep took the file before it was locked. The lock waits at most for that sweep.
 bool StagedFile::create_locked() {
     std::random_device random;
     staging_ = destination_.parent_path() / fmt::format("{}{:08x}{:08x}", staging_prefix, random(), random());
@@ -73,11 +57,25 @@ const std::filesystem::path& StagedFile::close() {
     return staging_;
 }
 
-// The lock goes only after the rename, so that no other writer's sweep meets the file unlocked.
+// The lock goes only after the rename, so that no sweep meets the file unlocked.
 void StagedFile::commit() {
     if (std::rename(close().c_str(), destination_.c_str()) != 0) fail();
     staging_.clear();
     if (close_file(file_.release()) != 0) fail();
+}
+
+// The system drops the lock of a process that dies, however it dies, so a staged file that can be locked
+// has no writer left; or one that has only just made it, and finds it gone once it holds the lock.
+void remove_abandoned_files(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->path().filename().native().starts_with(staging_prefix)) continue;
+        const int file = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0) continue;
+        if (flock(file, LOCK_EX | LOCK_NB) == 0) std::remove(entry->path().c_str());
+        ::close(file);
+    }
 }
 
 void StagedFile::fail() const {

@@ -9,9 +9,8 @@
 
 namespace Vor_Base {
 
-// Written under a fresh hidden name beside its destination, and removed again unless it is committed.
-// The writer holds a lock on it until then; a hidden file that a dead writer left is removed by the next
-// one in that folder. Every failure is a fatal error that names the destination.
+// Written under a fresh hidden name beside its destination, and removed again unless it is committed. The
+// writer holds a lock on it until then. Every failure is a fatal error that names the destination.
 class StagedFile {
 public:
     explicit StagedFile(std::filesystem::path destination);
@@ -36,5 +35,8 @@ private:
     // Open, and so locked, until the staged name is gone.
     Owned<std::FILE, close_file> file_;
 };
+
+// Removes the staged files in a folder that no writer holds: what a killed one left.
+void remove_abandoned_files(const std::filesystem::path& folder);
 
 } // namespace Vor_Base

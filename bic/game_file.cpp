@@ -87,6 +87,7 @@ GameFile read_game_file(std::string_view name, const ProgressAction& progress) {
     if (!kind) fatal("unknow filename!");
 
     trace("parsing file \"{}\"\n", name);
+    remove_abandoned_files(std::filesystem::path(unpacked_file).parent_path());
     ByteReader input(name);
     const std::string head = read_tag(input);
     const bool plain = head.starts_with(kind->plain_head);

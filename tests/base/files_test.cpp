@@ -69,7 +69,7 @@ TEST_F(Files, AStagedFileReplacesTheOldOneOnlyWhenItIsCommitted) {
 }
 
 // The lock of a writer goes with its process, however that ends.
-TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedByTheNextWriterOnceItIsKilled) {
+TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     std::array<int, 2> ready{};
     ASSERT_EQ(pipe(ready.data()), 0);
     const pid_t writer = fork();
@@ -85,13 +85,15 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedByTheNextWriterOnceI
     const std::vector<std::string> theirs = list_folder();
     ASSERT_THAT(theirs, ElementsAre(StartsWith(".staged-")));
 
-    StagedFile("ours").commit();
-    EXPECT_THAT(list_folder(), ElementsAre(theirs[0], "ours"));
+    StagedFile ours("ours");
+    remove_abandoned_files(".");
+    EXPECT_THAT(list_folder(), SizeIs(2));
 
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    EXPECT_THAT(list_folder(), ElementsAre(theirs[0], "ours"));
-    StagedFile("ours").commit();
+    EXPECT_THAT(list_folder(), Contains(theirs[0]));
+    remove_abandoned_files(".");
+    ours.commit();
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
 }
 

@@ -102,6 +102,7 @@ TEST_F(GameFiles, ASavedGameYieldsItsOwnWorldOnTopOfItsRules) {
 }
 
 TEST_F(GameFiles, AnImplodedFileReadsTheSameAndLeavesOnlyItsPlainCopy) {
+    write_file(".staged-0123456789abcdef", "what a killed reader left");
     const std::string plain = sample_saved_game(4, 3);
     read("game.sav", plain);
     const std::string summary = show_game_file(file);
