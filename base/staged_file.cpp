@@ -5,19 +5,47 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/fatal.h"
 
 namespace Vor_Base {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view staging_prefix = ".staged-";
+
+} // namespace
+
 StagedFile::StagedFile(std::filesystem::path destination) : destination_(std::move(destination)) {
-    std::random_device random;
-    staging_ = destination_.parent_path() / fmt::format(".staged-{:08x}{:08x}", random(), random());
-    file_.reset(std::fopen(staging_.c_str(), "wbx"));
-    if (!file_) fail();
+    while (!create_locked()) {
+    }
 }
 
 StagedFile::~StagedFile() {
     if (!staging_.empty()) std::remove(staging_.c_str());
+}
+
+// False when a sweep took the file before it was locked. The lock waits at most for that sweep.
+bool StagedFile::create_locked() {
+    std::random_device random;
+    staging_ = destination_.parent_path() / fmt::format("{}{:08x}{:08x}", staging_prefix, random(), random());
+    const int file = open(staging_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) fail();
+    file_.reset(fdopen(file, "wb"));
+    if (!file_) ::close(file);
+
+    struct stat status{};
+    if (file_ && flock(file, LOCK_EX) == 0 && fstat(file, &status) == 0) return status.st_nlink > 0;
+    const int failure = errno;
+    std::remove(staging_.c_str());
+    errno = failure;
+    fail();
 }
 
 void StagedFile::write(std::string_view bytes) {
@@ -25,13 +53,29 @@ void StagedFile::write(std::string_view bytes) {
 }
 
 const std::filesystem::path& StagedFile::close() {
-    if (file_ && close_file(file_.release()) != 0) fail();
+    if (std::fflush(file_.get()) != 0) fail();
     return staging_;
 }
 
+// The lock goes only after the rename, so that no sweep meets the file unlocked.
 void StagedFile::commit() {
     if (std::rename(close().c_str(), destination_.c_str()) != 0) fail();
     staging_.clear();
+    if (close_file(file_.release()) != 0) fail();
+}
+
+// The system drops the lock of a process that dies, however it dies, so a staged file that can be locked
+// has no writer left; or one that has only just made it, and finds it gone once it holds the lock.
+void remove_abandoned_files(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->path().filename().native().starts_with(staging_prefix)) continue;
+        const int file = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0) continue;
+        if (flock(file, LOCK_EX | LOCK_NB) == 0) std::remove(entry->path().c_str());
+        ::close(file);
+    }
 }
 
 void StagedFile::fail() const {

@@ -9,8 +9,8 @@
 
 namespace Vor_Base {
 
-// Written under a fresh hidden name beside its destination, and removed again unless it is committed.
-// Every failure is a fatal error that names the destination.
+// Written under a fresh hidden name beside its destination, and removed again unless it is committed. The
+// writer holds a lock on it until then. Every failure is a fatal error that names the destination.
 class StagedFile {
 public:
     explicit StagedFile(std::filesystem::path destination);
@@ -27,11 +27,16 @@ public:
 
 private:
     static int close_file(std::FILE* file) { return std::fclose(file); }
+    bool create_locked();
     [[noreturn]] void fail() const;
 
     std::filesystem::path destination_;
     std::filesystem::path staging_;
+    // Open, and so locked, until the staged name is gone.
     Owned<std::FILE, close_file> file_;
 };
+
+// Removes the staged files in a folder that no writer holds: what a killed one left.
+void remove_abandoned_files(const std::filesystem::path& folder);
 
 } // namespace Vor_Base

@@ -68,13 +68,6 @@ bool is_plain_bic_head(std::string_view head) {
     return std::ranges::find(bic_heads, head) != bic_heads.end();
 }
 
-void expect_bic_head(ByteReader& input) {
-    const std::string head = read_tag(input);
-    if (is_plain_bic_head(head)) return;
-    fatal("wanted [{},{}], found {}", quoted_text(bic_heads[0]), quoted_text(bic_heads[1]),
-          quoted_text(head));
-}
-
 void next_section(Reading& reading) {
     if (const Section* section = find_by(bic_section_table, &Section::tag, read_tag(reading.input))) {
         trace("found section {}\n", section->tag);
@@ -89,10 +82,16 @@ void next_section(Reading& reading) {
 
 } // namespace
 
+void expect_bic_head(std::string_view head) {
+    if (is_plain_bic_head(head)) return;
+    fatal("wanted [{},{}], found {}", quoted_text(bic_heads[0]), quoted_text(bic_heads[1]),
+          quoted_text(head));
+}
+
 void parse_bic_body(Reading& reading, int length) {
     ByteReader& input = reading.input;
     const std::int64_t end = length > 0 ? input.input_position() + length : input.size();
-    expect_bic_head(input);
+    expect_bic_head(read_tag(input));
     while (input.input_position() < end) next_section(reading);
 }
 

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int report_interval = 1024;
 
+// The stream's first byte: plain or coded literals. The second: the low bits of a distance, for a dictionary
+// of 1024, 2048 or 4096 bytes.
+constexpr int plain_literals = 0;
+constexpr int coded_literals = 1;
+constexpr int min_dictionary_bits = 4;
+constexpr int max_dictionary_bits = 6;
+
 struct Decoded {
     std::uint8_t symbol = 0;
     std::uint8_t length = 0;
@@ -142,7 +149,7 @@ void explode(ByteReader& input, const std::function<void(std::string_view)>& out
              const std::function<void(std::int64_t)>& position_callback) {
     const Header header{.literal_mode = input.read_byte(), .dict_bits = input.read_byte()};
     trace("lit= {}\ndict= {}\n", header.literal_mode, header.dict_bits);
-    if (header.dict_bits < 4 || header.dict_bits > 6)
+    if (header.dict_bits < min_dictionary_bits || header.dict_bits > max_dictionary_bits)
         input.fail(fmt::format("unknown dictionary size {}", header.dict_bits));
 
     BitStream bits(input);
@@ -158,6 +165,14 @@ void explode(ByteReader& input, const std::function<void(std::string_view)>& out
     }
     trace("end code !\n");
     position_callback(bits.bytes_read());
+}
+
+bool starts_imploded(std::string_view head) {
+    if (head.size() < 2) return false;
+    const int literal_mode = static_cast<unsigned char>(head[0]);
+    const int dict_bits = static_cast<unsigned char>(head[1]);
+    return (literal_mode == plain_literals || literal_mode == coded_literals) &&
+           dict_bits >= min_dictionary_bits && dict_bits <= max_dictionary_bits;
 }
 
 } // namespace Vor_Unpack

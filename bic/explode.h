@@ -15,4 +15,7 @@ namespace Vor_Unpack {
 void explode(Vor_Base::ByteReader& input, const std::function<void(std::string_view)>& output,
              const std::function<void(std::int64_t)>& position_callback);
 
+// Whether a stream may begin with these bytes: a literal mode and a dictionary size that the format knows.
+bool starts_imploded(std::string_view head);
+
 } // namespace Vor_Unpack

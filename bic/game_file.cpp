@@ -13,11 +13,13 @@
 #include "bic/framing.h"
 #include "bic/sav_sections.h"
 #include "bic/summary.h"
+#include "data/limits.h"
 #include "data/util.h"
 
 namespace Vor_Bic {
 
 using namespace Vor_Base;
+using namespace Vor_Config;
 
 namespace {
 
@@ -27,13 +29,14 @@ struct FileKind {
     std::string_view suffix;
     std::string_view label;
     std::string_view plain_head;
+    void (*expect_head)(std::string_view head);
     void (*parser)(Reading&);
 };
 
 constexpr auto file_kinds = std::to_array<FileKind>({
-    {".bic", "BIC", "BIC", bic_parser},
-    {".bix", "BIC", "BIC", bic_parser},
-    {".sav", "SAV", "CIV3", sav_parser},
+    {".bic", "BIC", "BIC", expect_bic_head, bic_parser},
+    {".bix", "BIC", "BIC", expect_bic_head, bic_parser},
+    {".sav", "SAV", "CIV3", expect_sav_head, sav_parser},
 });
 
 PositionCallback in_percent(const ProgressAction& progress, std::string_view stage, std::int64_t size) {
@@ -51,18 +54,26 @@ GameFile parse_with_progress(const FileKind& kind, ByteReader& input, const Prog
     return std::move(reading.file);
 }
 
-// The progress is told in percent of the packed bytes.
-void unpack_with_progress(ByteReader& packed, StagedFile& copy, const ProgressAction& progress) {
-    Vor_Unpack::explode(
-        packed, [&](std::string_view bytes) { copy.write(bytes); },
-        in_percent(progress, "unpacking", packed.size()));
+// The progress is told in percent of the packed bytes. The first block must begin with the kind's head, and
+// no block may take the copy past its limit: both are checked before the block is written.
+void unpack_with_progress(const FileKind& kind, ByteReader& packed, StagedFile& copy,
+                          const ProgressAction& progress) {
+    std::int64_t unpacked = 0;
+    const auto write_block = [&](std::string_view bytes) {
+        if (unpacked == 0) kind.expect_head(bytes.substr(0, tag_size));
+        unpacked += std::ssize(bytes);
+        if (unpacked > max_unpacked_size)
+            packed.fail(fmt::format("unpacks to more than the limit of {} bytes", max_unpacked_size));
+        copy.write(bytes);
+    };
+    Vor_Unpack::explode(packed, write_block, in_percent(progress, "unpacking", packed.size()));
 }
 
 // The copy gets its name last, so that another program in the same folder never meets half of it.
 GameFile unpack_and_parse(const FileKind& kind, ByteReader& packed, std::string_view name,
                           const ProgressAction& progress) {
     StagedFile copy(unpacked_file);
-    unpack_with_progress(packed, copy, progress);
+    unpack_with_progress(kind, packed, copy, progress);
     ByteReader input(copy.close(), fmt::format("{} (unpacked)", name));
     GameFile file = parse_with_progress(kind, input, progress);
     copy.commit();
@@ -76,8 +87,12 @@ GameFile read_game_file(std::string_view name, const ProgressAction& progress) {
     if (!kind) fatal("unknow filename!");
 
     trace("parsing file \"{}\"\n", name);
+    remove_abandoned_files(std::filesystem::path(unpacked_file).parent_path());
     ByteReader input(name);
-    const bool plain = read_tag(input).starts_with(kind->plain_head);
+    const std::string head = read_tag(input);
+    const bool plain = head.starts_with(kind->plain_head);
+    if (!plain && !Vor_Unpack::starts_imploded(head))
+        input.fail("neither a plain game file nor a packed one");
     input.seek(0);
     trace("detected {} {}\n", plain ? "uncompressed" : "compressed", kind->label);
 

@@ -2,24 +2,28 @@
 
 #include <array>
 
+#include "base/fatal.h"
 #include "base/trace.h"
 #include "bic/bic_sections.h"
 #include "bic/sav_records.h"
 #include "data/limits.h"
+#include "data/quoted_text.h"
 
 namespace Vor_Bic {
 
 using namespace Vor_Base;
 using namespace Vor_Config;
+using namespace Vor_Data;
 
 namespace {
 
 constexpr int leader_count = 32;
+constexpr std::string_view sav_head = "CIV3";
 
 void parse_sav_head(Reading& reading) {
     ByteReader& input = reading.input;
     reading.report_progress();
-    expect_tag(input, "CIV3");
+    expect_sav_head(read_tag(input));
     skip_past_tag(input, "BIC ");
 
     // The rules' length is the first field of the header, and counts toward it.
@@ -90,6 +94,10 @@ void parse_sav_sections(Reading& reading) {
 }
 
 } // namespace
+
+void expect_sav_head(std::string_view head) {
+    if (head != sav_head) fatal("wanted {}, found {}", quoted_text(sav_head), quoted_text(head));
+}
 
 void sav_parser(Reading& reading) {
     parse_sav_head(reading);

@@ -2,9 +2,14 @@
 // tags.
 #pragma once
 
+#include <string_view>
+
 #include "bic/reading.h"
 
 namespace Vor_Bic {
+
+// The first four bytes of a saved game.
+void expect_sav_head(std::string_view head);
 
 void sav_parser(Reading& reading);
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "data/config.h"
@@ -26,6 +27,9 @@ constexpr int max_file_buildings = 1024; // also the entries of one city
 constexpr int max_file_techs = 4096;
 constexpr int max_file_slocs = 1024;
 constexpr int max_value_records = 64; // in VER# or WMAP, which keep only the first
+
+// What a packed file may unpack to, on disk. A saved game of the largest map takes about 12 MB.
+constexpr std::int64_t max_unpacked_size = std::int64_t{64} << 20;
 
 // The client's sends block, but not for long.
 constexpr std::chrono::milliseconds send_timeout{500};

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "base/fatal.h"
+
 namespace FFI_SDL {
 namespace {
 
@@ -54,6 +56,12 @@ bool post_user_event(std::uint8_t type, std::uintptr_t data) {
     event.user.type = type;
     event.user.data1 = reinterpret_cast<void*>(data); // NOLINT(performance-no-int-to-ptr): never dereferenced
     return SDL_PushEvent(&event) == 0;
+}
+
+void stop_on_quit(std::string_view work) {
+    ::SDL_Event event{};
+    if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0)
+        Vor_Base::fatal("{}: stopped by a quit", work);
 }
 
 std::string show_event(const SDL_Event& event) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/constants.h"
@@ -57,6 +58,10 @@ std::optional<SDL_Event> poll_event();
 
 // May be called from any thread. False when SDL's queue is full.
 bool post_user_event(std::uint8_t type, std::uintptr_t data = 0);
+
+// For long work that keeps the event loop waiting, such as reading a packed file: a fatal error that names
+// the work, if a quit waits in SDL's queue. The quit stays there for the event loop.
+void stop_on_quit(std::string_view work);
 
 std::string show_event(const SDL_Event& event);
 

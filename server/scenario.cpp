@@ -6,9 +6,11 @@
 #include "base/fatal.h"
 #include "bic/game_file.h"
 #include "data/limits.h"
+#include "platform/events.h"
 
 namespace Vor_Server {
 
+using namespace FFI_SDL;
 using namespace Vor_Base;
 using namespace Vor_Bic;
 using namespace Vor_Config;
@@ -36,6 +38,11 @@ void check_map(std::string_view name, const GameFile& scenario) {
         fatal("{}: the map has {} tiles, but {}x{} needs {}", name, present, width, height, needed);
 }
 
+// The event loop starts only after the scenario, so a quit that comes while it is read must stop the reading.
+GameFile read_unless_quit(std::string_view name) {
+    return read_game_file(name, [name](int /*percent*/, const std::string& /*text*/) { stop_on_quit(name); });
+}
+
 void store_rules(ServerState& state, GameFile rules) {
     state.protos = std::move(rules.protos);
     state.races = std::move(rules.races);
@@ -47,7 +54,7 @@ void store_rules(ServerState& state, GameFile rules) {
 } // namespace
 
 void load_scenario(ServerState& state, std::string_view name) {
-    GameFile scenario = read_game_file(name);
+    GameFile scenario = read_unless_quit(name);
     check_map(name, scenario);
 
     state.w = scenario.map_size.width;
@@ -55,7 +62,7 @@ void load_scenario(ServerState& state, std::string_view name) {
     state.game = {.w = state.w, .h = state.h, .tech = initial_tech_array(), .turn = scenario.game.turn};
     state.tiles = std::move(scenario.tiles);
     state.aux_table = std::move(scenario.slocs);
-    store_rules(state, scenario.protos.empty() ? read_game_file(rules_file) : std::move(scenario));
+    store_rules(state, scenario.protos.empty() ? read_unless_quit(rules_file) : std::move(scenario));
 }
 
 } // namespace Vor_Server

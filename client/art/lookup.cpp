@@ -13,6 +13,7 @@
 #include "data/config.h"
 #include "data/limits.h"
 #include "data/record_lines.h"
+#include "platform/events.h"
 
 namespace Vor_Art {
 
@@ -46,9 +47,13 @@ const ProtoAnim* by_name(const Catalogue& unit_art, const Proto& proto) {
     return entry_named(unit_art, proto.name);
 }
 
-// The server's rules may be in another language than this installation's folders.
+// The server's rules may be in another language than this installation's folders. A quit stops the reading,
+// which would keep it from the event loop.
 const ProtoAnim* by_local_name(const Catalogue& unit_art, const Proto& proto) {
-    const Vor_Bic::GameFile rules = Vor_Bic::read_game_file(rules_file);
+    const auto stop_on_quit = [](int /*percent*/, const std::string& /*text*/) {
+        FFI_SDL::stop_on_quit(rules_file);
+    };
+    const Vor_Bic::GameFile rules = Vor_Bic::read_game_file(rules_file, stop_on_quit);
     const Proto* local = find_by(rules.protos, pedia_key, pedia_key(proto));
     return local ? entry_named(unit_art, local->name) : nullptr;
 }

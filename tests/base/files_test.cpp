@@ -1,5 +1,9 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/byte_reader.h"
 #include "base/fatal.h"
@@ -62,6 +66,35 @@ TEST_F(Files, AStagedFileReplacesTheOldOneOnlyWhenItIsCommitted) {
     file.commit();
     EXPECT_EQ(read_file("kept"), "new");
     EXPECT_THAT(list_folder(), ElementsAre("kept"));
+}
+
+// The lock of a writer goes with its process, however that ends.
+TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        StagedFile file("theirs");
+        file.write("half of it");
+        write(ready[1], "!", 1);
+        pause();
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    const std::vector<std::string> theirs = list_folder();
+    ASSERT_THAT(theirs, ElementsAre(StartsWith(".staged-")));
+
+    StagedFile ours("ours");
+    remove_abandoned_files(".");
+    EXPECT_THAT(list_folder(), SizeIs(2));
+
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_THAT(list_folder(), Contains(theirs[0]));
+    remove_abandoned_files(".");
+    ours.commit();
+    EXPECT_THAT(list_folder(), ElementsAre("ours"));
 }
 
 TEST(FatalErrors, EndTheProgramWithItsNameTheTextAndStatusOne) {

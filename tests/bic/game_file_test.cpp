@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/fatal.h"
 #include "bic/game_file.h"
 #include "bic/summary.h"
 #include "data/limits.h"
@@ -20,6 +21,22 @@ using namespace Vor_Bic;
 using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Test;
+
+// The head, then each match repeats the byte before it: 390 KB that unpack to 64 MiB.
+std::string packed_run(std::string_view head, std::int64_t size) {
+    constexpr int longest_match = 518;
+    ImplodedStream stream;
+    for (const char byte : head) stream.literal(byte);
+    std::int64_t unpacked = std::ssize(head);
+    for (; unpacked + longest_match <= size; unpacked += longest_match) stream.match(1, longest_match);
+    for (; unpacked < size; ++unpacked) stream.literal('\0');
+    return stream.finish();
+}
+
+// Rules data of one section that is skipped, as a whole file of `size` bytes.
+std::string packed_rules(std::int64_t size) {
+    return packed_run(join({"BIC ODDS", u32(1), u32(static_cast<int>(size - 16))}), size);
+}
 
 class GameFiles : public Test {
 protected:
@@ -85,6 +102,7 @@ TEST_F(GameFiles, ASavedGameYieldsItsOwnWorldOnTopOfItsRules) {
 }
 
 TEST_F(GameFiles, AnImplodedFileReadsTheSameAndLeavesOnlyItsPlainCopy) {
+    write_file(".staged-0123456789abcdef", "what a killed reader left");
     const std::string plain = sample_saved_game(4, 3);
     read("game.sav", plain);
     const std::string summary = show_game_file(file);
@@ -146,6 +164,9 @@ TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
         {"a.bic", sample_rules().substr(0, sample_rules().size() - 1), "a.bic: unexpected end of file"},
         {"a.sav", huge_name, "a.sav: unexpected end of file"},
         {"a.sav", looping_unit, "a.sav: negative length"},
+        {"a.sav", "game game 1 2 3\n", "a.sav: neither a plain game file nor a packed one"},
+        {"a.bic", bytes({2, 6, 0, 0}), "a.bic: neither a plain game file nor a packed one"},
+        {"a.bic", bytes({0, 7, 0, 0}), "a.bic: neither a plain game file nor a packed one"},
     };
     for (const auto& [name, content, error] : cases) EXPECT_THAT(read(name, content), StartsWith(error));
 }
@@ -202,6 +223,31 @@ TEST_F(GameFiles, EveryCountThatAListIsMadeByHasALimit) {
 TEST_F(GameFiles, TheLargestMapLoads) {
     ASSERT_EQ(read("game.sav", sample_saved_game(512, 256)), "no error");
     EXPECT_THAT(file.tiles, SizeIs(max_tiles));
+}
+
+TEST_F(GameFiles, AnUnpackingStopsAtItsLimitAndAtAWrongHead) {
+    ASSERT_EQ(read("a.bic", packed_rules(max_unpacked_size)), "no error");
+    EXPECT_EQ(read("a.bic", packed_rules(max_unpacked_size + 1)),
+              "a.bic: unpacks to more than the limit of 67108864 bytes");
+    EXPECT_THAT(list_folder(), ElementsAre("a.bic", "tmp.dat"));
+
+    // The first block is checked before it is written, long before the first report of progress.
+    EXPECT_EQ(read("a.sav", packed_rules(max_unpacked_size)), R"(wanted "CIV3", found "BIC ")");
+    EXPECT_THAT(progress, IsEmpty());
+    EXPECT_EQ(read("a.bic", packed_run("CIV3", 1 << 20)), R"(wanted ["BICX","BIC "], found "CIV3")");
+    EXPECT_THAT(progress, IsEmpty());
+}
+
+TEST_F(GameFiles, AReadingThatItsProgressActionEndsLeavesNoCopy) {
+    write_file("a.bic", packed_rules(1 << 20));
+    std::vector<std::string> staged;
+    const auto stop = [&](int /*percent*/, const std::string& /*text*/) {
+        staged = list_folder();
+        Vor_Base::fatal("stopped");
+    };
+    EXPECT_EQ(error_of([&] { output_of([&] { read_game_file("a.bic", stop); }); }), "stopped");
+    EXPECT_THAT(staged, ElementsAre(StartsWith(".staged-"), "a.bic"));
+    EXPECT_THAT(list_folder(), ElementsAre("a.bic"));
 }
 
 // Unpacked, this would be four million races.

@@ -6,11 +6,13 @@
 
 #include "data/limits.h"
 #include "data/quoted_text.h"
+#include "platform/system.h"
 #include "server/scenario.h"
 #include "server/server_main.h"
 #include "server_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/game_files.h"
+#include "tests/support/imploder.h"
 
 namespace {
 
@@ -161,6 +163,14 @@ TEST_F(Scenarios, AMapThatCannotBePlayedIsRefused) {
         {map_sections(4, 4, 65537), "a.bic: the map has 65537 tiles, more than the limit of 65536"},
     };
     for (const auto& [sections, error] : cases) EXPECT_EQ(load("a.bic", join({"BIC ", sections})), error);
+}
+
+// SDL turns the signal into a quit, which the event loop would meet only after the start-up.
+TEST_F(Scenarios, AQuitSignalStopsTheReadingAndLeavesNoUnpackedCopy) {
+    const FFI_SDL::Library sdl = FFI_SDL::start_sdl(FFI_SDL::Display::none);
+    raise(SIGINT);
+    EXPECT_EQ(load("a.sav", implode(sample_saved_game(64, 64))), "a.sav: stopped by a quit");
+    EXPECT_THAT(list_folder(), ElementsAre("a.sav"));
 }
 
 TEST_F(Scenarios, TheProgramServesTheDefaultOneWithoutADisplayUntilItIsInterrupted) {
