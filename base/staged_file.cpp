@@ -40,8 +40,10 @@ bool StagedFile::create_locked() {
     file_.reset(fdopen(file, "wb"));
     if (!file_) ::close(file);
 
+    // Where the file system keeps no locks, no sweep can take one either, and so none removes the file.
+    const bool locked = file_ && (flock(file, LOCK_EX) == 0 || errno == ENOLCK || errno == EOPNOTSUPP);
     struct stat status{};
-    if (file_ && flock(file, LOCK_EX) == 0 && fstat(file, &status) == 0) return status.st_nlink > 0;
+    if (locked && fstat(file, &status) == 0) return status.st_nlink > 0;
     const int failure = errno;
     std::remove(staging_.c_str());
     errno = failure;
