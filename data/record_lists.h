@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,11 @@ namespace Vor_Data {
 template <class Record>
 class RecordList {
     // Oldest first. A record that is stored again, or removed, leaves a hole where it was.
-    using Stored = std::vector<std::optional<Record>>;
+    struct Place {
+        Record record;
+        bool held = true;
+    };
+    using Stored = std::vector<Place>;
 
 public:
     // Walks from the latest stored to the oldest, over the holes.
@@ -32,14 +35,14 @@ public:
         using reference = const Record&;
 
         const_iterator() = default;
-        const_iterator(typename Stored::const_reverse_iterator at,
-                       typename Stored::const_reverse_iterator end)
+        const_iterator(const typename Stored::const_reverse_iterator& at,
+                       const typename Stored::const_reverse_iterator& end)
             : at_(at), end_(end) {
             skip_holes();
         }
 
-        const Record& operator*() const { return **at_; }
-        const Record* operator->() const { return &**at_; }
+        const Record& operator*() const { return at_->record; }
+        const Record* operator->() const { return &at_->record; }
         const_iterator& operator++() {
             ++at_;
             skip_holes();
@@ -54,7 +57,7 @@ public:
 
     private:
         void skip_holes() {
-            while (at_ != end_ && !*at_) ++at_;
+            while (at_ != end_ && !at_->held) ++at_;
         }
 
         typename Stored::const_reverse_iterator at_;
@@ -78,22 +81,22 @@ public:
 
     const Record* find(int id) const {
         const auto place = places_.find(id);
-        return place != places_.end() ? &*stored_[place->second] : nullptr;
+        return place != places_.end() ? &stored_[place->second].record : nullptr;
     }
 
     // The record goes to the front, in place of any that has its id.
     void store_first(Record record) {
         const int id = record.id;
         const auto [place, added] = places_.try_emplace(id, stored_.size());
-        if (!added) stored_[std::exchange(place->second, stored_.size())].reset();
-        stored_.emplace_back(std::move(record));
+        if (!added) stored_[std::exchange(place->second, stored_.size())].held = false;
+        stored_.push_back({std::move(record)});
         close_holes();
     }
 
     void remove(int id) {
         const auto place = places_.find(id);
         if (place == places_.end()) return;
-        stored_[place->second].reset();
+        stored_[place->second].held = false;
         places_.erase(place);
         close_holes();
     }
@@ -110,11 +113,11 @@ public:
     // it stays as it was.
     template <class Change>
     void change_each(const Change& change) {
-        for (auto record = stored_.rbegin(); record != stored_.rend(); ++record) {
-            if (!*record) continue;
-            const int id = (*record)->id;
-            change(**record);
-            (*record)->id = id;
+        for (auto place = stored_.rbegin(); place != stored_.rend(); ++place) {
+            if (!place->held) continue;
+            const int id = place->record.id;
+            change(place->record);
+            place->record.id = id;
         }
     }
 
@@ -124,10 +127,10 @@ private:
         if (stored_.size() <= 2 * places_.size() + 1) return;
         Stored kept;
         kept.reserve(places_.size());
-        for (std::optional<Record>& record : stored_) {
-            if (!record) continue;
-            places_[record->id] = kept.size();
-            kept.push_back(std::move(record));
+        for (Place& place : stored_) {
+            if (!place.held) continue;
+            places_[place.record.id] = kept.size();
+            kept.push_back(std::move(place));
         }
         stored_ = std::move(kept);
     }
