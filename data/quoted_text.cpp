@@ -72,6 +72,10 @@ std::string quoted_text(std::string_view text) {
     return quoted;
 }
 
+std::string console_text(std::string_view text) {
+    return has_control(text) ? quoted_text(text) : std::string(text);
+}
+
 std::string p_quoted_string(Parser& in) {
     std::string text;
     in.expect("\"");

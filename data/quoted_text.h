@@ -13,6 +13,9 @@ std::string escaped_char(int code);
 
 std::string quoted_text(std::string_view text);
 
+// For a console: the text as it is, or quoted if it holds a control character, which a terminal would obey.
+std::string console_text(std::string_view text);
+
 // Undoes exactly what quoted_text writes. A backslash that starts no escape stands for itself.
 std::string p_quoted_string(Vor_Base::Parser& in);
 

@@ -82,7 +82,7 @@ void write_save_file(const ServerState& state, const std::string& name) {
 
 // Runs the work on the named file between the two halves of one console line. True when it succeeded.
 bool attempt(std::string_view doing, const std::string& name, const std::function<void()>& work) {
-    trace("{} {} ...", doing, has_control(name) ? Vor_Data::quoted_text(name) : name);
+    trace("{} {} ...", doing, Vor_Data::console_text(name));
     try {
         require_plain_name(name);
         work();

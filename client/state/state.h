@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/latin1.h"
 #include "base/trace.h"
 #include "client/art/animation.h"
 #include "client/art/lookup.h"
@@ -47,12 +46,11 @@ enum class TurnState : std::uint8_t { before_game, playing, turn_ended };
 
 constexpr int no_unit = -1;
 
-// A message on standard output. A server's text may hold control characters, which a terminal would obey, so
-// a message that holds one is written in its quoted form; the line feed that ends it stays as it is.
+// A message on standard output, where a server's text may hold control characters; the line feed that ends
+// it stays as it is.
 inline void print_output(std::string_view text) {
     const std::string_view line = text.substr(0, text.size() - (text.ends_with('\n') ? 1 : 0));
-    if (!Vor_Base::has_control(line)) return Vor_Base::trace("{}", text);
-    Vor_Base::trace("{}{}", Vor_Data::quoted_text(line), text.substr(line.size()));
+    Vor_Base::trace("{}{}", Vor_Data::console_text(line), text.substr(line.size()));
 }
 
 struct ClientState {
