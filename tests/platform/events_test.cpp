@@ -134,16 +134,17 @@ TEST(PeerSilence, EndsWithWhatThePeerSendsOrAcknowledges) {
     Peer peer = listener.accept();
     const auto silence = [&] { return tcp_peer_silence(socket).value(); };
     const auto ended = [&] { return silence() < 200ms; };
+    const auto soon = std::chrono::seconds(5);
 
     sdl_delay(300);
     EXPECT_GE(silence(), 250ms);
     ASSERT_EQ(tcp_send_nowait(socket, "ours\n"), 5U);
-    EXPECT_TRUE(eventually(ended));
+    EXPECT_TRUE(eventually(ended, soon));
 
     sdl_delay(300);
     EXPECT_GE(silence(), 250ms);
     peer.send("theirs\n");
-    EXPECT_TRUE(eventually(ended));
+    EXPECT_TRUE(eventually(ended, soon));
 }
 
 TEST(Addresses, ShowTheTruePort) {
