@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/fatal.h"
 #include "base/staged_file.h"
 #include "bic/explode.h"
 #include "bic/game_file.h"
@@ -25,15 +26,17 @@ void copy_plain_file() {
     while (from.read(block.data(), std::ssize(block)).gcount() > 0) to.write(block.data(), from.gcount());
 }
 
+void sync_to_the_disk(const char* path, int (*sync)(int)) {
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0 || sync(file) != 0) fatal("cannot sync {}", path);
+    close(file);
+}
+
 // An unpacked copy is synced, with its folder, before a reading goes on; the same goes for this copy.
 void copy_plain_file_to_the_disk() {
     copy_plain_file();
-    const int copy = open("copy", O_RDONLY | O_CLOEXEC);
-    fdatasync(copy);
-    close(copy);
-    const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    fsync(folder);
-    close(folder);
+    sync_to_the_disk("copy", fdatasync);
+    sync_to_the_disk(".", fsync);
 }
 
 void against_a_copy(benchmark::State& run, const std::function<void()>& subject,
