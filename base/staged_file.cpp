@@ -59,11 +59,27 @@ const std::filesystem::path& StagedFile::close() {
     return staging_;
 }
 
-// The lock goes only after the rename, so that no sweep meets the file unlocked.
+// The bytes reach the disk before the name does, and the name before the commit ends: after a crash of the
+// system the destination holds the old file or the new one, whole. The lock goes only after the rename, so
+// that no sweep meets the file unlocked.
 void StagedFile::commit() {
-    if (std::rename(close().c_str(), destination_.c_str()) != 0) fail();
+    const fs::path& written = close();
+    if (fdatasync(fileno(file_.get())) != 0) fail();
+    if (std::rename(written.c_str(), destination_.c_str()) != 0) fail();
     staging_.clear();
+    sync_folder();
     if (close_file(file_.release()) != 0) fail();
+}
+
+void StagedFile::sync_folder() const {
+    const fs::path folder = destination_.parent_path();
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) fail();
+    const bool synced = fsync(descriptor) == 0;
+    const int failure = errno;
+    ::close(descriptor);
+    errno = failure;
+    if (!synced) fail();
 }
 
 // The system drops the lock of a process that dies, however it dies, so a staged file that can be locked

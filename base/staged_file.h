@@ -10,7 +10,8 @@
 namespace Vor_Base {
 
 // Written under a fresh hidden name beside its destination, and removed again unless it is committed. The
-// writer holds a lock on it until then. Every failure is a fatal error that names the destination.
+// writer holds a lock on it until then. A commit holds across a crash of the system. Every failure is a
+// fatal error that names the destination.
 class StagedFile {
 public:
     explicit StagedFile(std::filesystem::path destination);
@@ -28,6 +29,7 @@ public:
 private:
     static int close_file(std::FILE* file) { return std::fclose(file); }
     bool create_locked();
+    void sync_folder() const;
     [[noreturn]] void fail() const;
 
     std::filesystem::path destination_;

@@ -35,7 +35,8 @@ constexpr std::int64_t max_unpacked_size = std::int64_t{64} << 20;
 constexpr std::chrono::milliseconds send_timeout{500};
 
 // A connection whose peer has answered nothing, neither the probes of a quiet connection nor data, for two
-// minutes is given up: the peer's machine, or the way to it, is gone. Both programs' sockets keep to it.
+// minutes is given up: the peer's machine, or the way to it, is gone. Both programs look at the peer's
+// silence at least once a second, whatever they send meanwhile.
 constexpr std::chrono::seconds keepalive_idle{60};
 constexpr std::chrono::seconds keepalive_interval{10};
 constexpr int keepalive_probes = 6;

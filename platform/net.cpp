@@ -44,9 +44,10 @@ void set_option(int descriptor, int level, int name, Value value) {
     setsockopt(descriptor, level, name, &value, sizeof value);
 }
 
-// Nothing else would notice a peer that has gone silent: a quiet connection sends nothing, and the system
-// sends data again for a quarter of an hour. A socket without the options still works, so failures are not
-// errors. A listening socket has no peer to lose.
+// A quiet connection sends nothing, so without the probes a living peer could not be told from a lost one.
+// The system's own time-out counts only from the first data that goes unanswered, which may come long after
+// the peer's last sign of life: the programs watch its silence themselves, and this is a last resort. A
+// socket without the options still works, so failures are not errors. A listening socket has no peer to lose.
 Socket kept_alive(Socket socket) {
     using namespace Vor_Config;
     if (!socket || !SDLNet_TCP_GetPeerAddress(socket.get())) return socket;
@@ -108,6 +109,13 @@ Socket tcp_accept(const Socket& listener) {
 
 IPaddress tcp_get_peer_address(const Socket& socket) {
     return peek_ipaddress(SDLNet_TCP_GetPeerAddress(socket.get()));
+}
+
+std::optional<std::chrono::milliseconds> tcp_peer_silence(const Socket& socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(descriptor_of(socket), IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return std::nullopt;
+    return std::chrono::milliseconds(std::min(info.tcpi_last_data_recv, info.tcpi_last_ack_recv));
 }
 
 void tcp_close(_TCPsocket* socket) {

@@ -36,10 +36,15 @@ std::optional<IPaddress> resolve_host_text(const std::optional<std::string>& hos
 std::optional<std::string> resolve_ip(IPaddress address);
 std::string show_ipaddress(IPaddress address);
 
-// No socket on failure. A connected socket fails once its peer has answered nothing for two minutes.
+// No socket on failure. A connected socket sends the probes of a quiet connection, which a living peer
+// answers.
 Socket tcp_open(IPaddress address);
 Socket tcp_accept(const Socket& listener);
 IPaddress tcp_get_peer_address(const Socket& socket);
+
+// How long the peer has shown no sign of life: neither data nor an acknowledgement, the answer to a probe
+// among them. What this side sent does not count. No time when the system does not tell.
+std::optional<std::chrono::milliseconds> tcp_peer_silence(const Socket& socket);
 
 // One read of at most `most` bytes. No text means that the connection is gone.
 std::string tcp_recv_string(const Socket& socket, int most);

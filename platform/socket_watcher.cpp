@@ -21,6 +21,7 @@ namespace {
 
 constexpr int poll_timeout_ms = 100;
 constexpr int retry_delay_ms = 10;
+constexpr Uint32 wake_period_ms = 1000;
 
 bool post_network_ready() {
     return FFI_SDL::post_user_event(FFI_SDL::network_ready_event);
@@ -28,9 +29,11 @@ bool post_network_ready() {
 
 // A full event queue or a failed poll is tried again: nobody would re-arm the watcher after a lost event.
 void socket_watcher_poll(const WatcherThread& watcher) {
+    const Uint32 armed_at = SDL_GetTicks();
     while (!watcher.stop) {
         const int ready = check_sockets(watcher.watched_set, poll_timeout_ms);
-        if (ready > 0 && post_network_ready()) return;
+        const bool due = SDL_GetTicks() - armed_at >= wake_period_ms;
+        if ((ready > 0 || due) && post_network_ready()) return;
         if (ready != 0) SDL_Delay(retry_delay_ms);
     }
 }

@@ -1,4 +1,5 @@
-// A thread that turns data on a socket into one network-ready event, and then waits to be re-armed.
+// A thread that turns data on a socket into one network-ready event, and then waits to be re-armed. With
+// nothing to read it posts one a second after the arming all the same, so that a silent peer is noticed.
 #pragma once
 
 #include "platform/net.h"

@@ -5,6 +5,7 @@
 // sent to a free slot, or to a number that is no slot, goes nowhere.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,10 @@ bool send_backlog(ServerState& state, int slot);
 
 // Once a tick, after everything else. Drops the clients whose sockets have taken nothing for too long.
 void send_backlogs(ServerState& state);
+
+// Once a tick. Drops the clients whose machines have shown no sign of life for longer than the limit; they
+// get nothing more.
+void drop_silent_clients(ServerState& state, std::chrono::milliseconds limit);
 
 // Nobody else is told, and the master stays who he is.
 void drop_client(ServerState& state, int slot);

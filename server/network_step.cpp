@@ -82,6 +82,7 @@ void run_server(ServerState& state, int timeout_ms) {
     }
     for (int slot = 0; slot < player_slots; ++slot) next_request_chunk(state, slot);
     send_backlogs(state);
+    drop_silent_clients(state, silent_peer_limit);
     end_bad_line_tick(state);
 }
 

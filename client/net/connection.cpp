@@ -60,8 +60,15 @@ void receive_from_server(ClientState& state) {
         if (text.empty()) fatal(lost_server);
         state.pending_input += text;
         dispatch_pending_lines(state);
+    } else {
+        give_up_on_silent_server(state, silent_peer_limit);
     }
     rearm_socket_watcher(state.watcher);
+}
+
+void give_up_on_silent_server(const ClientState& state, std::chrono::milliseconds limit) {
+    const std::optional<std::chrono::milliseconds> silence = tcp_peer_silence(state.socket);
+    if (silence && *silence > limit) fatal(lost_server);
 }
 
 void dispatch_pending_lines(ClientState& state) {

@@ -1,6 +1,7 @@
 // The one connection to the server.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,9 +19,12 @@ void disconnect_from_server(ClientState& state);
 // Adds the line end. Losing the server is fatal, as it is when reading.
 void send_to_server(const ClientState& state, std::string_view text);
 
-// The answer to a network-ready event: one read, and every line that it completes. Losing the server is
-// fatal.
+// The answer to a network-ready event: one read, and every line that it completes, or with nothing to read
+// a look at the server's silence. Losing the server is fatal.
 void receive_from_server(ClientState& state);
+
+// Fatal once the server has shown no sign of life for longer than the limit.
+void give_up_on_silent_server(const ClientState& state, std::chrono::milliseconds limit);
 
 void dispatch_pending_lines(ClientState& state);
 

@@ -1,7 +1,13 @@
 #include <csignal>
+#include <cstddef>
+#include <iostream>
 
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +101,40 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     remove_abandoned_files(".");
     ours.commit();
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
+}
+
+// From here on, in this process, the system call fails as a broken disk would.
+void refuse_system_call(int number) {
+    std::array filter = {
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{filter.size(), filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        fatal("cannot refuse a system call");
+}
+
+// The bytes must be on the disk before the new file takes the name, and the name before the commit ends.
+TEST_F(Files, AStagedFileWhoseBytesOrNameCannotReachTheDiskFails) {
+    const auto commit_with_refused = [](int number) {
+        refuse_system_call(number);
+        std::cerr << error_of([] {
+            StagedFile file("kept");
+            file.write("new");
+            file.commit();
+        });
+        _exit(1);
+    };
+    write_file("kept", "old");
+    EXPECT_EXIT(commit_with_refused(SYS_fdatasync), ExitedWithCode(1),
+                "^cannot write kept: Input/output error$");
+    EXPECT_EQ(read_file("kept"), "old");
+    EXPECT_EXIT(commit_with_refused(SYS_fsync), ExitedWithCode(1), "^cannot write kept: Input/output error$");
+    EXPECT_EQ(read_file("kept"), "new");
+    EXPECT_THAT(list_folder(), ElementsAre("kept"));
 }
 
 TEST(FatalErrors, EndTheProgramWithItsNameTheTextAndStatusOne) {

@@ -109,6 +109,44 @@ TEST_F(Events, TheWatcherPostsOnceForEachArmingAndSurvivesAFullQueue) {
     EXPECT_EQ(tcp_recv_string(socket, 2), "");
 }
 
+TEST_F(Events, TheWatcherAlsoPostsOnceASecondAfterItsArmingWithNothingToRead) {
+    const Library net = start_net();
+    const Peer listener = Peer::listen();
+    const Socket socket = tcp_open(resolve_host_text("127.0.0.1", listener.port()).value());
+    const Peer server = listener.accept();
+    const SocketSet set = alloc_socket_set(1);
+    add_socket(set, socket);
+    const SocketWatcher watcher = start_socket_watcher(set);
+    const auto announced = [] { return drain(network_ready_event) == 1; };
+
+    for (int wake = 0; wake < 2; ++wake) {
+        ASSERT_TRUE(eventually(announced, std::chrono::seconds(5)));
+        rearm_socket_watcher(watcher);
+    }
+}
+
+// What this side sends does not end the silence; the peer's system acknowledging it does.
+TEST(PeerSilence, EndsWithWhatThePeerSendsOrAcknowledges) {
+    using namespace std::chrono_literals;
+    const Library net = start_net();
+    const Peer listener = Peer::listen();
+    const Socket socket = tcp_open(resolve_host_text("127.0.0.1", listener.port()).value());
+    Peer peer = listener.accept();
+    const auto silence = [&] { return tcp_peer_silence(socket).value(); };
+    const auto ended = [&] { return silence() < 200ms; };
+    const auto soon = std::chrono::seconds(5);
+
+    sdl_delay(300);
+    EXPECT_GE(silence(), 250ms);
+    ASSERT_EQ(tcp_send_nowait(socket, "ours\n"), 5U);
+    EXPECT_TRUE(eventually(ended, soon));
+
+    sdl_delay(300);
+    EXPECT_GE(silence(), 250ms);
+    peer.send("theirs\n");
+    EXPECT_TRUE(eventually(ended, soon));
+}
+
 TEST(Addresses, ShowTheTruePort) {
     EXPECT_EQ(show_ipaddress(resolve_host_text({}, 1977).value()), "ipaddress 0.0.0.0:1977");
     EXPECT_EQ(show_ipaddress(resolve_host_text("10.1.2.200", 80).value()), "ipaddress 10.1.2.200:80");

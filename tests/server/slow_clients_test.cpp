@@ -1,6 +1,8 @@
 #include <climits>
+#include <thread>
 
 #include "data/limits.h"
+#include "server/connections.h"
 #include "server/listings.h"
 #include "server_fixture.h"
 
@@ -10,6 +12,7 @@ using namespace testing;
 using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Data_Server;
+using namespace Vor_Server;
 using namespace Vor_Test;
 
 constexpr std::string_view anna_left = "disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 0\\)\n";
@@ -98,6 +101,24 @@ TEST_F(SlowClients, AResetConnectionFreesItsSlotWhileItsAnswerWaits) {
     EXPECT_THAT(tick_for(anna), MatchesRegex(anna_left));
     EXPECT_TRUE(is_free_slot(state.players[0]));
     order(bert, "ping");
+    EXPECT_THAT(bert.heard(), ElementsAre("pong"));
+}
+
+using SilentClients = TwoPlayers;
+
+// On loopback a peer's system answers at once, so a short limit stands for the real one.
+TEST_F(SilentClients, OneWhoseMachineShowsNoSignOfLifeForTheLimitIsDroppedAndGetsNothingMore) {
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(300ms);
+    order(bert, "ping");
+    send_line(state, 0, "say anything");
+
+    EXPECT_THAT(output_of([&] { drop_silent_clients(state, 250ms); }), MatchesRegex(anna_left));
+    EXPECT_TRUE(is_free_slot(state.players[0]));
+    EXPECT_FALSE(is_free_slot(state.players[1]));
+    tick();
+    EXPECT_THAT(anna.lines_until("never"), IsEmpty());
+    EXPECT_TRUE(anna.closed());
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
 }
 

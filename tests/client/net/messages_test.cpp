@@ -169,6 +169,22 @@ TEST_F(Connection, ALineThatCannotGoOutEndsTheConnectionAsAClosedServerDoes) {
               "disconnect from server !\n");
 }
 
+// On loopback a peer's system answers at once, so a short limit stands for the real one.
+TEST_F(Connection, AServerThatShowsNoSignOfLifeForTheLimitIsLost) {
+    using namespace std::chrono_literals;
+    Peer server = connect();
+    Vor_Ui::install_network_handler(state);
+    FFI_SDL::sdl_delay(300);
+    EXPECT_EQ(error_of([&] { give_up_on_silent_server(state, 250ms); }), "disconnect from server !\n");
+
+    server.send("say anna > here\r\n");
+    ASSERT_TRUE(eventually([&] {
+        handle_events();
+        return !messages.empty();
+    }));
+    EXPECT_EQ(error_of([&] { give_up_on_silent_server(state, 250ms); }), "no error");
+}
+
 TEST_F(Connection, AnAbsentServerIsReported) {
     EXPECT_EQ(output_of([&] { EXPECT_FALSE(connect_to_server(state, "", 1)); }),
               "resolving host \"\" ...\nserver not found!\n");
