@@ -75,7 +75,8 @@ void StagedFile::sync_folder() const {
     const fs::path folder = destination_.parent_path();
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) fail();
-    const bool synced = fsync(descriptor) == 0;
+    // A file system that cannot sync a folder says so with EINVAL; the file is on the disk all the same.
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
     const int failure = errno;
     ::close(descriptor);
     errno = failure;

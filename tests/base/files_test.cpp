@@ -103,12 +103,13 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
 }
 
-// From here on, in this process, the system call fails as a broken disk would.
-void refuse_system_call(int number) {
+// From here on, in this process, the system call fails with the error, as a broken disk would, or a file
+// system that cannot do it.
+void refuse_system_call(int number, int error = EIO) {
     std::array filter = {
         sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 1),
-        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
         sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     const sock_fprog program{filter.size(), filter.data()};
@@ -133,6 +134,22 @@ TEST_F(Files, AStagedFileWhoseBytesOrNameCannotReachTheDiskFails) {
                 "^cannot write kept: Input/output error$");
     EXPECT_EQ(read_file("kept"), "old");
     EXPECT_EXIT(commit_with_refused(SYS_fsync), ExitedWithCode(1), "^cannot write kept: Input/output error$");
+    EXPECT_EQ(read_file("kept"), "new");
+    EXPECT_THAT(list_folder(), ElementsAre("kept"));
+}
+
+// Some file systems cannot sync a folder at all; the file itself is on the disk by then.
+TEST_F(Files, AStagedFileIsKeptWhereTheFileSystemCannotSyncAFolder) {
+    write_file("kept", "old");
+    EXPECT_EXIT(
+        {
+            refuse_system_call(SYS_fsync, EINVAL);
+            StagedFile file("kept");
+            file.write("new");
+            file.commit();
+            _exit(0);
+        },
+        ExitedWithCode(0), "");
     EXPECT_EQ(read_file("kept"), "new");
     EXPECT_THAT(list_folder(), ElementsAre("kept"));
 }
