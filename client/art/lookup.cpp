@@ -12,6 +12,7 @@
 #include "bic/game_file.h"
 #include "data/config.h"
 #include "data/limits.h"
+#include "data/quoted_text.h"
 #include "data/record_lines.h"
 #include "platform/events.h"
 
@@ -103,7 +104,7 @@ int try_each_method(UnitAnimations& animations, const Catalogue& unit_art, const
             if (const ProtoAnim* entry = method.match(unit_art, proto))
                 return load_unit_animation(animations, *entry);
         } catch (const FatalError& error) {
-            trace("lookup failed : {}\n", error.what());
+            trace("lookup failed : {}\n", console_text(error.what()));
         }
     }
     if (unit_art.empty()) fatal("the installation has no unit art");
