@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "client/art/animation.h"
@@ -24,6 +25,8 @@ struct UnitAnimations {
     };
     std::vector<Loaded> loaded;
     std::vector<Shown> types; // the newest first
+    // The unit types of this installation's rules file, read at most once a run; none if it failed.
+    std::optional<std::vector<Vor_Data::Proto>> local_protos;
 };
 
 // Loads the animation the first time a type is asked for, unless another type has loaded its file at the same

@@ -123,6 +123,23 @@ TEST_F(UnitArt, FourMethodsAreTriedInOrderAndEachTypeOnlyOnce) {
     EXPECT_EQ(console, "");
 }
 
+TEST_F(UnitArt, TheRulesFileIsReadOnceARunAndNotAgainAfterItFails) {
+    add_unit("art/units", "Spare", 10);
+    state.unit_art = scan_all_units();
+    state.protos = {{"A", "PRTO_A"}, {"B", "PRTO_B"}, {"C", "PRTO_C"}};
+    for (const std::string& rules : {sample_rules(), std::string("BIC damaged")}) {
+        write_file("vud3ovi.bic", rules);
+        state.animations = {};
+        int readings = 0;
+        for (int type = 0; type < std::ssize(state.protos); ++type) {
+            EXPECT_EQ(speed_of(type), 10);
+            readings +=
+                static_cast<int>(std::ranges::count(split_lines(console), "parsing file \"vud3ovi.bic\""));
+        }
+        EXPECT_EQ(readings, 1) << rules;
+    }
+}
+
 TEST_F(UnitArt, FolderNamesAndTheFilesThatTheirIniNamesReachTheConsoleQuoted) {
     write_file("art/units/Sc\x9Bout/Sc\x9Bout.ini", unit_ini(10, "x\x9D"
                                                                  "0;T\x9C.flc"));
