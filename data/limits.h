@@ -90,5 +90,8 @@ constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together
 constexpr int max_flic_chunks = 64;       // in one frame
+// What the chunks of one frame may read together, in bytes of the frame: a chunk that reads on past its end
+// reads the next one's bytes again, but no chunk can make all the others read the whole frame over.
+constexpr int max_flic_reads_per_byte = 2;
 
 } // namespace Vor_Config

@@ -27,6 +27,7 @@ Animation load_flc_animation(std::string_view path) {
             animation.frames.push_back(copy_surface(decoder.flic_next_frame()));
         decoder.flic_next_frame(); // leads back to the direction's first frame
     }
+    animation.damaged = decoder.damaged();
     return animation;
 }
 

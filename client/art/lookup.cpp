@@ -96,6 +96,11 @@ int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
 
     Animation animation = load_flc_animation(written);
     animation.flic.delay = entry.normal_speed;
+    const bool seen =
+        std::ranges::find(animations.loaded, file, &UnitAnimations::Loaded::file) != animations.loaded.end();
+    if (animation.damaged && !seen)
+        animations.reports.push_back(
+            fmt::format("the animation {} is damaged, and drawn as far as it goes", written));
     animations.loaded.push_back({file, std::move(animation)});
     return static_cast<int>(animations.loaded.size() - 1);
 }
