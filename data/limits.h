@@ -86,6 +86,9 @@ constexpr std::size_t max_unit_types_seen = 1024;
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;
 constexpr int max_picture_side = 4096;
+// Of all the pictures together, at up to four bytes a pixel. The starter content takes some 11 million: this
+// leaves room for sheets several times as large.
+constexpr std::int64_t max_picture_pixels = 64 << 20;
 constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together
