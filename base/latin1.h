@@ -15,8 +15,10 @@ constexpr bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// What a terminal would obey: the codes below the blank, delete, and Latin-1's second block of controls.
 constexpr bool is_control(char c) {
-    return char_code(c) < ' ' || char_code(c) == 127;
+    const int code = char_code(c);
+    return code < ' ' || (code >= 127 && code <= 159);
 }
 
 // Includes the no-break space.

@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "data/quoted_text.h"
+
 namespace Vor_Bic {
 
+// The texts are the scenario's own, and reach the console.
 std::string show_bic_version(const BicVersion& version) {
     return fmt::format("VER# {}.{} description = {} title = {}", version.major, version.minor,
-                       version.description, version.title);
+                       Vor_Data::console_text(version.description), Vor_Data::console_text(version.title));
 }
 
 std::string show_game_file(const GameFile& file) {

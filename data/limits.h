@@ -87,9 +87,15 @@ constexpr std::size_t max_unit_types_seen = 1024;
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;
 constexpr int max_picture_side = 4096;
+// Of all the pictures together, at up to four bytes a pixel. The starter content takes some 11 million: this
+// leaves room for sheets several times as large.
+constexpr std::int64_t max_picture_pixels = 64 << 20;
 constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together
 constexpr int max_flic_chunks = 64;       // in one frame
+// What the chunks of one frame may read together, in bytes of the frame: a chunk that reads on past its end
+// reads the next one's bytes again, but no chunk can make all the others read the whole frame over.
+constexpr int max_flic_reads_per_byte = 2;
 
 } // namespace Vor_Config

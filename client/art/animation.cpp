@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "base/trace.h"
 #include "data/art_layout.h"
+#include "data/quoted_text.h"
 #include "platform/constants.h"
 #include "platform/surfaces.h"
 
@@ -16,7 +17,7 @@ std::string show_animation(const Animation& animation) {
 }
 
 Animation load_flc_animation(std::string_view path) {
-    trace("loading animation {}\n", path);
+    trace("loading animation {}\n", Vor_Data::console_text(path));
     FlicDecoder decoder(path);
     Animation animation{.flic = decoder.peek_flic()};
     trace("{}\n", show_flic(animation.flic));
@@ -26,6 +27,7 @@ Animation load_flc_animation(std::string_view path) {
             animation.frames.push_back(copy_surface(decoder.flic_next_frame()));
         decoder.flic_next_frame(); // leads back to the direction's first frame
     }
+    animation.damaged = decoder.damaged();
     return animation;
 }
 

@@ -14,6 +14,7 @@ namespace Vor_Art {
 struct Animation {
     FLI_Animation flic;
     std::vector<FFI_SDL::Surface> frames; // direction by direction; one that SDL could not copy is null
+    bool damaged = false;                 // some frames were drawn only as far as the file's bytes went
 };
 
 std::string show_animation(const Animation& animation);

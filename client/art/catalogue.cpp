@@ -9,6 +9,7 @@
 #include "base/trace.h"
 #include "data/config.h"
 #include "data/limits.h"
+#include "data/quoted_text.h"
 #include "data/record_lists.h"
 #include "data/util.h"
 
@@ -30,18 +31,18 @@ std::string read_text_file(std::string_view path) {
     return text;
 }
 
-[[noreturn]] void report_ini_error(const ParseFailure& failure) {
+[[noreturn]] void report_ini_error(const ParseFailure& failure, std::string_view path) {
     trace("parse error at {}\n", failure.report());
-    fatal("INI parser failed");
+    fatal("{}: INI parser failed", Vor_Data::console_text(path));
 }
 
 void scan_unit(std::vector<ProtoAnim>& catalogue, std::string_view folder, const std::string& name,
                std::string_view path) {
-    trace("scanning unit : {}\n", Vor_Util::fold_accents(name));
+    trace("scanning unit : {}\n", Vor_Data::console_text(Vor_Util::fold_accents(name)));
     const std::string text = read_text_file(path);
     Parser in("", text);
     ProtoAnim entry = read_unit_ini(in);
-    if (const auto& failure = in.failure()) report_ini_error(*failure);
+    if (const auto& failure = in.failure()) report_ini_error(*failure, path);
 
     entry.id = Vor_Data::next_id(catalogue);
     entry.name = name;

@@ -66,7 +66,7 @@ bool has_sane_sizes(const FLI_Animation& header) {
            frames * header.width * header.height <= max_flic_pixels;
 }
 
-// Beyond the end of the file lie empty frames.
+// Beyond the end of the file lie empty frames, which hold less than a frame's header.
 FrameHeader read_frame_header(ByteReader& input, std::int64_t position) {
     input.seek(position);
     if (input.bytes_left() < frame_header_size) return {};
@@ -108,8 +108,10 @@ FlicDecoder::FlicDecoder(std::string_view path)
 
 SurfaceRef FlicDecoder::flic_next_frame() {
     const FrameHeader frame = read_frame_header(input_, frame_pos_);
+    if (frame.size < frame_header_size || frame.size - frame_header_size > input_.bytes_left())
+        damaged_ = true;
     const std::string body = input_.read_chars(std::min(frame.size - frame_header_size, input_.bytes_left()));
-    decode_chunks(body, std::min(frame.chunks, max_flic_chunks), surface_);
+    if (!decode_chunks(body, std::min(frame.chunks, max_flic_chunks), surface_)) damaged_ = true;
 
     frame_pos_ += frame.size;
     if (++frame_number_ > header_.numframes) {

@@ -43,6 +43,9 @@ public:
     // Draws the next frame over the last, and gives the picture. The first frame follows the last.
     FFI_SDL::SurfaceRef flic_next_frame();
 
+    // Whether a frame so far was missing or cut short, or held a chunk that was refused.
+    bool damaged() const { return damaged_; }
+
 private:
     Vor_Base::ByteReader input_;
     FLI_Animation header_;
@@ -50,6 +53,7 @@ private:
     std::int64_t first_frame_pos_ = 0;
     std::int64_t frame_pos_ = 0;
     int frame_number_ = 1;
+    bool damaged_ = false;
 };
 
 } // namespace Vor_Art

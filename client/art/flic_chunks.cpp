@@ -6,6 +6,7 @@
 
 #include "base/latin1.h"
 #include "base/tables.h"
+#include "data/limits.h"
 #include "platform/pixels.h"
 #include "platform/surfaces.h"
 
@@ -16,16 +17,19 @@ using namespace Vor_Base;
 
 namespace {
 
-// Runs dry instead of failing: numbers then read as 0, and runs of bytes come out short.
+// Runs dry instead of failing: numbers then read as 0, and runs of bytes come out short. It also runs dry
+// when the reads that it shares with the frame's other chunks are spent.
 class ChunkData {
 public:
-    explicit ChunkData(std::string_view bytes) : bytes_(bytes) {}
+    ChunkData(std::string_view bytes, std::int64_t& reads_left) : bytes_(bytes), reads_left_(&reads_left) {}
 
-    bool empty() const { return bytes_.empty(); }
+    bool empty() const { return bytes_.empty() || *reads_left_ <= 0; }
 
     std::string_view take(std::size_t count) {
-        const std::string_view taken = bytes_.substr(0, count);
+        const auto allowed = static_cast<std::size_t>(std::max<std::int64_t>(*reads_left_, 0));
+        const std::string_view taken = bytes_.substr(0, std::min(count, allowed));
         bytes_.remove_prefix(taken.size());
+        *reads_left_ -= std::ssize(taken);
         return taken;
     }
 
@@ -44,6 +48,7 @@ public:
 
 private:
     std::string_view bytes_;
+    std::int64_t* reads_left_;
 };
 
 // Writes along one row, and drops what falls beyond it.
@@ -158,14 +163,22 @@ constexpr auto chunk_kinds = std::to_array<ChunkKind>({
 
 } // namespace
 
-// A chunk's size only says where the next one starts; writers are known to understate it.
-void decode_chunks(std::string_view frame, int count, SurfaceRef picture) {
-    for (ChunkData rest(frame); count > 0 && !rest.empty(); --count) {
-        ChunkData chunk = rest;
-        rest.take(chunk.double_word());
-        if (const ChunkKind* kind = find_by(chunk_kinds, &ChunkKind::type, chunk.word()))
+// A chunk's size only says where the next one starts; writers are known to understate it, so a chunk may read
+// on into the rest of the frame. A size that cannot hold the chunk's own header leaves the next one nowhere,
+// and is what a header reads as once the frame's reads are spent.
+bool decode_chunks(std::string_view frame, int count, SurfaceRef picture) {
+    constexpr std::uint32_t chunk_header_size = 6;
+    std::int64_t reads_left = Vor_Config::max_flic_reads_per_byte * std::ssize(frame);
+    for (std::string_view rest = frame; count > 0 && !rest.empty(); --count) {
+        ChunkData chunk(rest, reads_left);
+        const std::uint32_t size = chunk.double_word();
+        const int type = chunk.word();
+        if (size < chunk_header_size) return false;
+        rest.remove_prefix(std::min<std::size_t>(size, rest.size()));
+        if (const ChunkKind* kind = find_by(chunk_kinds, &ChunkKind::type, type))
             kind->decode(chunk, picture);
     }
+    return true;
 }
 
 } // namespace Vor_Art

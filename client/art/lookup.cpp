@@ -12,6 +12,7 @@
 #include "bic/game_file.h"
 #include "data/config.h"
 #include "data/limits.h"
+#include "data/quoted_text.h"
 #include "data/record_lines.h"
 #include "platform/events.h"
 
@@ -38,33 +39,42 @@ const ProtoAnim* entry_named(const Catalogue& unit_art, std::string_view name) {
     return find_by(unit_art, [](const ProtoAnim& entry) { return lower_case(entry.name); }, lower_case(name));
 }
 
-const ProtoAnim* by_pedia_key(const Catalogue& unit_art, const Proto& proto) {
+const ProtoAnim* by_pedia_key(UnitAnimations& /*animations*/, const Catalogue& unit_art, const Proto& proto) {
     trace("{}\n", show_proto(proto));
     return entry_named(unit_art, pedia_key(proto));
 }
 
-const ProtoAnim* by_name(const Catalogue& unit_art, const Proto& proto) {
+const ProtoAnim* by_name(UnitAnimations& /*animations*/, const Catalogue& unit_art, const Proto& proto) {
     return entry_named(unit_art, proto.name);
 }
 
-// The server's rules may be in another language than this installation's folders. A quit stops the reading,
-// which would keep it from the event loop.
-const ProtoAnim* by_local_name(const Catalogue& unit_art, const Proto& proto) {
+// The installation does not change in a run: the file is read once, and a reading that fails is not tried
+// again. A quit stops the reading, which would keep it from the event loop.
+const std::vector<Proto>& local_protos(UnitAnimations& animations) {
+    if (animations.local_protos) return *animations.local_protos;
+    animations.local_protos.emplace();
     const auto stop_on_quit = [](int /*percent*/, const std::string& /*text*/) {
         FFI_SDL::stop_on_quit(rules_file);
     };
-    const Vor_Bic::GameFile rules = Vor_Bic::read_game_file(rules_file, stop_on_quit);
-    const Proto* local = find_by(rules.protos, pedia_key, pedia_key(proto));
+    animations.local_protos = Vor_Bic::read_game_file(rules_file, stop_on_quit).protos;
+    return *animations.local_protos;
+}
+
+// The server's rules may be in another language than this installation's folders.
+const ProtoAnim* by_local_name(UnitAnimations& animations, const Catalogue& unit_art, const Proto& proto) {
+    const std::vector<Proto>& protos = local_protos(animations);
+    const Proto* local = find_by(protos, pedia_key, pedia_key(proto));
     return local ? entry_named(unit_art, local->name) : nullptr;
 }
 
-const ProtoAnim* oldest_entry(const Catalogue& unit_art, const Proto& /*proto*/) {
+const ProtoAnim* oldest_entry(UnitAnimations& /*animations*/, const Catalogue& unit_art,
+                              const Proto& /*proto*/) {
     return unit_art.empty() ? nullptr : &unit_art.back();
 }
 
 struct Method {
     std::string_view name;
-    const ProtoAnim* (*match)(const Catalogue&, const Proto&);
+    const ProtoAnim* (*match)(UnitAnimations&, const Catalogue&, const Proto&);
 };
 
 constexpr auto methods = std::to_array<Method>({
@@ -86,6 +96,11 @@ int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
 
     Animation animation = load_flc_animation(written);
     animation.flic.delay = entry.normal_speed;
+    const bool seen =
+        std::ranges::find(animations.loaded, file, &UnitAnimations::Loaded::file) != animations.loaded.end();
+    if (animation.damaged && !seen)
+        animations.reports.push_back(
+            fmt::format("the animation {} is damaged, and drawn as far as it goes", written));
     animations.loaded.push_back({file, std::move(animation)});
     return static_cast<int>(animations.loaded.size() - 1);
 }
@@ -100,10 +115,10 @@ int try_each_method(UnitAnimations& animations, const Catalogue& unit_art, const
     for (const Method& method : methods) {
         trace("lookup animation with {} method ... \n", method.name);
         try {
-            if (const ProtoAnim* entry = method.match(unit_art, proto))
+            if (const ProtoAnim* entry = method.match(animations, unit_art, proto))
                 return load_unit_animation(animations, *entry);
         } catch (const FatalError& error) {
-            trace("lookup failed : {}\n", error.what());
+            trace("lookup failed : {}\n", console_text(error.what()));
         }
     }
     if (unit_art.empty()) fatal("the installation has no unit art");

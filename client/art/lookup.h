@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "client/art/animation.h"
@@ -24,11 +26,16 @@ struct UnitAnimations {
     };
     std::vector<Loaded> loaded;
     std::vector<Shown> types; // the newest first
+    // The unit types of this installation's rules file, read at most once a run; none if it failed.
+    std::optional<std::vector<Vor_Data::Proto>> local_protos;
+    // What the player is to be told, once for each file: the oldest first, until the caller takes them.
+    std::vector<std::string> reports;
 };
 
 // Loads the animation the first time a type is asked for, unless another type has loaded its file at the same
 // speed; the result is good until the next call. A type for which nothing can be loaded is reported once and
-// gets one without frames. Only needing an empty catalogue is a fatal error.
+// gets one without frames. A damaged file joins the reports. Only needing an empty catalogue is a fatal
+// error.
 const Animation& lookup_animation(UnitAnimations& animations, const std::vector<ProtoAnim>& unit_art,
                                   const std::vector<Vor_Data::Proto>& protos, int id);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "base/tables.h"
 #include "client/art/lookup.h"
@@ -61,6 +62,8 @@ void draw_unit(ClientState& state, const Unit& unit, Point position, Colouring& 
     }
 
     const Animation& animation = lookup_animation(state.animations, state.unit_art, state.protos, unit.proto);
+    for (const std::string& report : std::exchange(state.animations.reports, {}))
+        show_message(state, "{}\n", report);
     const SurfaceRef frame = frame_at(animation, unit_direction, state.tick_clock);
     if (!frame) return;
     const Surface* palette_image = entry_at(state.palette_images, unit.owner);

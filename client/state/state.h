@@ -81,6 +81,7 @@ struct ClientState {
     FFI_SDL::Font font;
     FFI_SDL::Surface console_font;
     FFI_SDL::Surface title_image;
+    std::int64_t picture_pixels = 0; // of all the pictures above, as they were loaded
     std::vector<Vor_Art::ProtoAnim> unit_art;
     Vor_Art::UnitAnimations animations;
     Vor_Art::Animation cursor_animation;

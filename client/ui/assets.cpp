@@ -6,6 +6,7 @@
 #include "client/render/fog.h"
 #include "client/render/images.h"
 #include "client/render/text.h"
+#include "data/limits.h"
 #include "platform/fonts.h"
 #include "platform/surfaces.h"
 #include "platform/system.h"
@@ -23,22 +24,33 @@ constexpr int font_size = 14;
 
 } // namespace
 
+Surface counted_picture(ClientState& state, std::string_view path, Surface picture) {
+    const Size size = picture ? surface_size(picture) : Size{};
+    state.picture_pixels += std::int64_t{size.w} * size.h;
+    if (state.picture_pixels > max_picture_pixels)
+        fatal("{}: the pictures together pass the limit of {} pixels", path, max_picture_pixels);
+    return picture;
+}
+
 void load_fonts(ClientState& state) {
     if (is_installed_file(font_file)) state.font = open_font(installation_path(font_file), font_size);
     if (!state.font) fatal("the font {} is missing or damaged", font_file);
 
     trace("loading {}\n", console_font_file);
-    state.console_font = read_picture(console_font_file);
+    state.console_font = counted_picture(state, console_font_file, read_picture(console_font_file));
     if (!state.console_font) fatal("the font {} is missing or damaged", console_font_file);
     prepare_glyph_strip(state.console_font);
 }
 
 void load_art(ClientState& state) {
-    for (const ArtFile& file : art_files) state.art_images[file.index] = load_image_keyed(file.path);
-    state.art_images[sheet::fog.slot] = load_shadow_image(fog_file);
+    for (const ArtFile& file : art_files)
+        state.art_images[file.index] = counted_picture(state, file.path, load_image_keyed(file.path));
+    state.art_images[sheet::fog.slot] = counted_picture(state, fog_file, load_shadow_image(fog_file));
     find_clear_fog(state);
-    for (int owner = 0; owner < palette_count; ++owner)
-        state.palette_images[owner] = load_image(palette_file(owner));
+    for (int owner = 0; owner < palette_count; ++owner) {
+        const std::string path = palette_file(owner);
+        state.palette_images[owner] = counted_picture(state, path, load_image(path));
+    }
 
     state.map_surface = copy_surface(state.screen);
     if (!state.map_surface) fatal("cannot make the map's surface: {}", get_error());

@@ -9,4 +9,7 @@ namespace Vor_Ui {
 void load_fonts(ClientState& state);
 void load_art(ClientState& state);
 
+// Counts a picture that the client keeps; the one that takes all of them past their limit is a fatal error.
+FFI_SDL::Surface counted_picture(ClientState& state, std::string_view path, FFI_SDL::Surface picture);
+
 } // namespace Vor_Ui

@@ -29,7 +29,7 @@ void console_newline(ConsoleState& console) {
 
 void console_put_char(ConsoleState& console, char c) {
     if (c == '\n' || c == '\r') return console_newline(console);
-    if (char_code(c) < ' ' || char_code(c) > last_glyph || console.cursor_col == console_cols - 1) return;
+    if (is_control(c) || char_code(c) > last_glyph || console.cursor_col == console_cols - 1) return;
     console.buffer[console.cursor_row] += c;
     ++console.cursor_col;
 }

@@ -2,6 +2,7 @@
 
 #include "client/render/images.h"
 #include "client/render/overlays.h"
+#include "client/ui/assets.h"
 #include "platform/surfaces.h"
 
 namespace Vor_Ui {
@@ -17,7 +18,7 @@ void show_title(const ClientState& state) {
 } // namespace
 
 void load_title(ClientState& state, std::string_view path) {
-    state.title_image = load_image(path);
+    state.title_image = counted_picture(state, path, load_image(path));
     add_overlay(state, overlay_key::title, [&state] { show_title(state); });
 }
 

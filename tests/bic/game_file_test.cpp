@@ -81,6 +81,16 @@ TEST_F(GameFiles, ARulesFileYieldsEveryFieldOfEverySection) {
     EXPECT_EQ(progress.back(), "parsing - 100 % done");
 }
 
+TEST_F(GameFiles, TheSummaryQuotesAScenariosTextsThatATerminalWouldObey) {
+    std::string rules = sample_rules();
+    rules.replace(rules.find("About"), 5,
+                  "\x9B"
+                  "2J\a\x1B");
+    rules.replace(rules.find("Title"), 5, "T\x85tle");
+    ASSERT_EQ(read("rules.bic", rules), "no error");
+    EXPECT_THAT(console, HasSubstr("VER# 4.1 description = \"\\155\\&2J\\a\\ESC\" title = \"T\\133tle\"\n"));
+}
+
 TEST_F(GameFiles, ASavedGameYieldsItsOwnWorldOnTopOfItsRules) {
     ASSERT_EQ(read("game.sav", sample_saved_game(4, 3)), "no error");
 

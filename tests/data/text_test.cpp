@@ -43,6 +43,19 @@ TEST(QuotedText, EveryPairOfCharactersReadsBackUnchanged) {
     }
 }
 
+// The edges of the three ranges that a terminal obeys: below the blank, delete, and 128 to 159.
+constexpr std::pair<int, bool> control_edges[] = {
+    {0, true},   {31, true},  {32, false},  {126, false}, {127, true},
+    {128, true}, {159, true}, {160, false}, {255, false},
+};
+
+TEST(ConsoleText, QuotesOnlyATextThatHoldsAControlCharacter) {
+    for (const auto& [code, control] : control_edges) {
+        const std::string text = {'a', static_cast<char>(code), 'b'};
+        EXPECT_EQ(console_text(text), control ? quoted_text(text) : text) << code;
+    }
+}
+
 TEST(QuotedText, ABackslashThatStartsNoEscapeStandsForItself) {
     EXPECT_EQ(parsed(p_quoted_string, R"("\x\65\256\BEL\S")"), R"(\x\65\256\BEL\S)");
     EXPECT_EQ(parsed(p_quoted_string, R"("open\")"), std::nullopt);

@@ -95,7 +95,7 @@ TEST_F(SaveFiles, NeitherLeaveTheFolderNorReplaceOrShadowTheInstallation) {
               ResultOf([](const std::string& text) { return split_lines(text).size(); }, 1U));
 
     for (const char* name :
-         {"", ".hidden", "../up", "art/old", "art\\old", "a\nb", "link", "dangling", "ART"}) {
+         {"", ".hidden", "../up", "art/old", "art\\old", "a\nb", "a\x9b", "link", "dangling", "ART"}) {
         EXPECT_THAT(order(anna, "save " + Vor_Data::quoted_text(name)), refused) << name;
         EXPECT_THAT(order(anna, "load " + Vor_Data::quoted_text(name)), refused) << name;
     }

@@ -1,6 +1,7 @@
 #include <future>
 
 #include "data/limits.h"
+#include "data/quoted_text.h"
 #include "platform/net.h"
 #include "server_fixture.h"
 
@@ -156,10 +157,34 @@ TEST_F(Lobby, ANameCannotSmuggleALineIn) {
 }
 
 TEST_F(Lobby, AChatLineWithAControlCharacterIsRefused) {
-    for (const char* line : {"say \x1b]0;title\x07", "say \x1b[2J", "say a\tb", "say \x7f", "say \x01"})
+    for (const char* line : {"say \x1b]0;title\x07", "say \x1b[2J", "say a\tb", "say \x7f", "say \x01",
+                             "say \x9d"
+                             "0;title\x9c"})
         expect_refused(line);
     order(anna, "say \xE9t\xE9 \\e[2J");
     EXPECT_THAT(bert.heard(), ElementsAre("say unknow > \xE9t\xE9 \\e[2J"));
+}
+
+TEST_F(Lobby, ChatAndNamesRefuseEachControlRangeToItsEdges) {
+    const std::pair<int, bool> edges[] = {{31, true},  {32, false}, {126, false}, {127, true},
+                                          {128, true}, {159, true}, {160, false}, {255, false}};
+    for (const auto& [code, control] : edges) {
+        const std::string text = {'a', static_cast<char>(code)};
+        const std::string name = Vor_Data::quoted_text(text);
+        const std::pair<std::string, Matcher<std::string>> orders[] = {
+            {"say " + text, EndsWith(" > " + text)},
+            {"username " + name, HasSubstr(" name=" + name + " ")},
+        };
+        for (const auto& [line, heard] : orders) {
+            if (control) {
+                expect_refused(line);
+                continue;
+            }
+            order(anna, line);
+            EXPECT_THAT(anna.heard(), ElementsAre(heard)) << code;
+            EXPECT_THAT(bert.heard(), ElementsAre(heard)) << code;
+        }
+    }
 }
 
 TEST_F(Lobby, ANameOfMoreThan255CharactersIsRefused) {

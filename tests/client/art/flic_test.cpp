@@ -56,6 +56,48 @@ TEST_F(Flic, EachKindOfChunkDrawsOverTheLastFrameAndStaysInsideThePicture) {
     }
 }
 
+// A chunk may read on past the size that it claims, into the rest of the frame, but not without end.
+TEST_F(Flic, AChunkThatCannotHoldItsHeaderEndsTheFrameAndAllOfThemReadAtMostTwiceItsBytes) {
+    const std::string pixels = "abcdefghijklmno";
+    const auto header = [](int size) { return u32(size) + u16(16); };
+    std::vector<std::string> many(64, header(6));
+    many.back() += pixels;
+    const std::tuple<std::vector<std::string>, const char*, bool> cases[] = {
+        {{header(6) + pixels}, "abcde/fghij/klmno", false},
+        {{header(0) + pixels}, "-----/-----/-----", true},
+        {{header(5) + pixels}, "-----/-----/-----", true},
+        {{flic_chunk(16, "ABCDEFGHIJKLMNO"), header(0) + pixels}, "ABCDE/FGHIJ/KLMNO", true},
+        // The last chunks, their reads spent, leave what an earlier one copied: the headers after it.
+        {many, "\x06...\x10/.\x06.../\x10.\x06..", true},
+    };
+    for (const auto& [chunks, expected, damaged] : cases) {
+        const std::string ground = flic_frame({flic_chunk(16, std::string(15, '-'))});
+        FlicDecoder decoder = open(flic_file({{5, 3}, 2}, ground + flic_frame(chunks)));
+        decoder.flic_next_frame();
+        EXPECT_FALSE(decoder.damaged());
+        EXPECT_EQ(picture(decoder.flic_next_frame()), expected) << expected;
+        EXPECT_EQ(decoder.damaged(), damaged) << expected;
+    }
+}
+
+TEST_F(Flic, AnAnimationWithFramesMissingOrCutShortIsMarkedDamaged) {
+    const std::string whole = numbered_flic({{2, 1}, 0, 100, 3, 2, {90, 100}, {241, 240}});
+    std::string empty_frame = whole;
+    empty_frame.replace(128, 4, u32(0));
+    const std::pair<std::string, bool> files[] = {
+        {whole, false},
+        {whole.substr(0, whole.size() - 1), true},
+        {whole.substr(0, whole.size() / 2), true},
+        {empty_frame, true},
+    };
+    for (const auto& [file, damaged] : files) {
+        write_file("a.flc", file);
+        const Animation animation = load_flc_animation("a.flc");
+        EXPECT_THAT(animation.frames, SizeIs(6));
+        EXPECT_EQ(animation.damaged, damaged) << file.size();
+    }
+}
+
 TEST_F(Flic, PalettesComeInTwoDepthsAndEndAtTheLastEntry) {
     const std::string six_bits = flic_chunk(11, u16(1) + bytes({1, 1, 63, 32, 1}));
     const std::string too_many =

@@ -96,7 +96,9 @@ TEST_F(UnitArt, TheScanTakesFoldersWithAnIniOfTheirOwnNameNewestFirst) {
                                       R"(art\units)", 1, _, _, _, _, _)));
 
     write_file("Art/Units/Other/Other.ini", "");
-    EXPECT_THAT(output_of([] { EXPECT_EQ(error_of(scan_all_units), "INI parser failed"); }),
+    EXPECT_THAT(output_of([] {
+                    EXPECT_EQ(error_of(scan_all_units), R"(art\units\Other\Other.INI: INI parser failed)");
+                }),
                 HasSubstr("parse error at (line 1, column 1)"));
 }
 
@@ -119,6 +121,38 @@ TEST_F(UnitArt, FourMethodsAreTriedInOrderAndEachTypeOnlyOnce) {
     EXPECT_THAT(methods_tried(), ElementsAre("CIV3PTW", "CIV3", "Translate", "Rescue"));
     EXPECT_EQ(speed_of(0), 20);
     EXPECT_EQ(console, "");
+}
+
+TEST_F(UnitArt, TheRulesFileIsReadOnceARunAndNotAgainAfterItFails) {
+    add_unit("art/units", "Spare", 10);
+    state.unit_art = scan_all_units();
+    state.protos = {{"A", "PRTO_A"}, {"B", "PRTO_B"}, {"C", "PRTO_C"}};
+    for (const std::string& rules : {sample_rules(), std::string("BIC damaged")}) {
+        write_file("vud3ovi.bic", rules);
+        state.animations = {};
+        int readings = 0;
+        for (int type = 0; type < std::ssize(state.protos); ++type) {
+            EXPECT_EQ(speed_of(type), 10);
+            readings +=
+                static_cast<int>(std::ranges::count(split_lines(console), "parsing file \"vud3ovi.bic\""));
+        }
+        EXPECT_EQ(readings, 1) << rules;
+    }
+}
+
+TEST_F(UnitArt, FolderNamesAndTheFilesThatTheirIniNamesReachTheConsoleQuoted) {
+    write_file("art/units/Sc\x9Bout/Sc\x9Bout.ini", unit_ini(10, "x\x9D"
+                                                                 "0;T\x9C.flc"));
+    write_file("art/units/Sc\x9Bout/x\x9D"
+               "0;T\x9C.flc",
+               "short");
+    EXPECT_THAT(output_of([&] { state.unit_art = scan_all_units(); }),
+                HasSubstr("scanning unit : \"Sc\\155out\"\n"));
+    state.protos = {{"Sc\x9Bout"}};
+    speed_of(0);
+    const std::string path = R"("art\\units\\Sc\155out\\x\157\&0;T\156.flc)";
+    EXPECT_THAT(console, AllOf(HasSubstr("loading animation " + path + "\"\n"),
+                               HasSubstr("lookup failed : " + path + ": unexpected end of file\"\n")));
 }
 
 TEST_F(UnitArt, TypesThatComeToOneFileShareOneLoadOfItAtEachSpeed) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "client/render/frame.h"
 #include "client/state/queries.h"
 #include "client_fixture.h"
@@ -92,6 +94,24 @@ TEST_F(UnitLayer, PoorArtShowsWhatItCan) {
     EXPECT_EQ(shown_at(), (Rgb{1, 0, 10}));
     give_art(8, 0, 100);
     EXPECT_EQ(shown_at(), Rgb{});
+}
+
+// The two speeds load the file twice, but it is told once.
+TEST_F(UnitLayer, ADamagedFileIsDrawnAsFarAsItGoesAndToldOnce) {
+    const std::string whole = numbered_flic({{100, 80}, 0, 1, 8, 2, {}, {100, 80}});
+    write_file("units/a/a.flc", whole.substr(0, whole.size() / 2));
+    std::filesystem::create_directory("units/b");
+    state.unit_art = {{.name = "b", .folder = "units", .normal_speed = 50, .default_file = R"(..\a\a.flc)"},
+                      {.name = "a", .folder = "units", .normal_speed = 100, .default_file = "a.flc"}};
+    state.protos = {{"a"}, {"b"}};
+    state.units = {{.id = 1, .owner = 1}, {.id = 2, .owner = 1, .proto = 1, .x = 2}};
+
+    const std::string told = "the animation units\\a\\a.flc is damaged, and drawn as far as it goes\n";
+    EXPECT_EQ(shown_at(), (Rgb{6, 0, 11}));
+    EXPECT_EQ(messages, told);
+    EXPECT_EQ(shown_at({128, 0}), (Rgb{6, 0, 11}));
+    EXPECT_EQ(messages, told);
+    EXPECT_THAT(state.animations.loaded, SizeIs(2));
 }
 
 TEST_F(UnitLayer, AnOwnerWithoutAPaletteGetsGreysWhateverWasDrawnBefore) {

@@ -187,10 +187,14 @@ TEST_F(GameScreen, TicksPassOnFromASpentUnitAndLetOldConsoleLinesDriftAway) {
 
 TEST_F(GameScreen, AServersControlCharactersReachStandardOutputQuotedAndTheConsoleWithout) {
     Vor_Console::open_console(state);
-    EXPECT_EQ(output_of([&] { hear("say eve > \x1B]0;owned\a\x1B[2J \\o/ \xE9\r\nsay bob > hi\r\n"); }),
-              "\"eve > \\ESC]0;owned\\a\\ESC[2J \\\\o/ \\233\"\nbob > hi\n");
-    EXPECT_THAT(std::vector(state.console->buffer.begin(), state.console->buffer.begin() + 2),
-                ElementsAre("eve > ]0;owned[2J \\o/ ", "bob > hi"));
+    EXPECT_EQ(output_of([&] {
+                  hear("say eve > \x1B]0;owned\a\x1B[2J \\o/ \xE9\r\nsay eve > \x9D"
+                       "0;8-bit\x9C\r\nsay bob > hi\x7F\r\n");
+              }),
+              "\"eve > \\ESC]0;owned\\a\\ESC[2J \\\\o/ \\233\"\n\"eve > \\157\\&0;8-bit\\156\"\n\"bob > "
+              "hi\\DEL\"\n");
+    EXPECT_THAT(std::vector(state.console->buffer.begin(), state.console->buffer.begin() + 3),
+                ElementsAre("eve > ]0;owned[2J \\o/ ", "eve > 0;8-bit", "bob > hi"));
 }
 
 // Only a pointer that is held in the window scrolls, and the dummy display holds none.

@@ -4,7 +4,9 @@
 #include "client/ui/game_screen.h"
 #include "client/ui/joining.h"
 #include "client/ui/message_box.h"
+#include "client/ui/title.h"
 #include "client_fixture.h"
+#include "data/limits.h"
 #include "starter/fonts.h"
 #include "starter/image_files.h"
 #include "tests/support/served_game.h"
@@ -184,6 +186,19 @@ INSTANTIATE_TEST_SUITE_P(Servers, QuittingWhileConnecting, Bool());
 TEST_F(Joining, AServerThatDoesNotAnswerIsFatalHoweverItsBoxIsClosed) {
     steps[2] = {overlay_key::message_box, close_window};
     EXPECT_EQ(error_of([&] { std::ignore = join_game(state, 1); }), "network_client_init");
+}
+
+using Pictures = ClientTest;
+
+// Each picture is counted as it is loaded, and stays counted when it is let go.
+TEST_F(Pictures, AllThatTheClientLoadsHaveALimitAndThePictureThatPassesItIsNamed) {
+    write_file("art/title.pcx", Vor_Starter::pcx_file({.size = {2, 1}}));
+    state.picture_pixels = Vor_Config::max_picture_pixels - 2;
+    output_of([&] { load_title(state, Vor_Config::title_file); });
+    EXPECT_EQ(state.picture_pixels, Vor_Config::max_picture_pixels);
+    free_title(state);
+    EXPECT_EQ(error_of([&] { output_of([&] { load_title(state, Vor_Config::title_file); }); }),
+              R"(art\title.pcx: the pictures together pass the limit of 67108864 pixels)");
 }
 
 TEST(ClientStart, EachFailureSaysWhatFailed) {
