@@ -1,3 +1,4 @@
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ protected:
     // In the order of a walk: the first is the latest stored.
     std::string picture_of(const Cities& cities) {
         state.cities.clear();
-        for (auto city = cities.rbegin(); city != cities.rend(); ++city) state.cities.store_first(*city);
+        for (const City& city : std::views::reverse(cities)) state.cities.store_first(city);
         fill_rect(state.map_surface, rect_at({}, screen_size), color::white);
         draw_cities(state);
         return pixels();
