@@ -1,8 +1,10 @@
-// Frames of the starter content at 32 bits, against plain blits: 20 units in view, and the limits.
+// Frames of the starter content at 32 bits, against plain blits: 20 units in view, the limits, and a pile of
+// cities.
 #include "bic/game_file.h"
 #include "client/art/lookup.h"
 #include "client/render/frame.h"
 #include "client/render/images.h"
+#include "client/render/projection.h"
 #include "client/render/sheets.h"
 #include "client/state/queries.h"
 #include "client/ui/assets.h"
@@ -10,6 +12,7 @@
 #include "client/ui/download.h"
 #include "client/ui/status_line.h"
 #include "data/grid.h"
+#include "data/limits.h"
 #include "platform/pixels.h"
 #include "ratio.h"
 #include "starter/installation.h"
@@ -161,5 +164,39 @@ void lighter_frame_at_limits(benchmark::State& run) {
     compare(run, {[&] { animate_units(view.state); }, plain_unit_blits(view.state), 2.5});
 }
 COMPARISON(lighter_frame_at_limits);
+
+// Cities with names of the longest kind, all different, on an explored tile above the centre of the island's
+// view. Each list keeps the pictures of its names between its frames, as the client does.
+struct Pile {
+    Vor_Data::RecordList<Vor_Data::City> cities;
+    Vor_Data_Client::NameImages names;
+
+    Pile(const Vor_Data_Client::ClientState& state, int count) {
+        const Point tile = screen_to_tile(state.view_origin, screen_centre) + Point{0, -6};
+        for (int id = 1; id <= count; ++id) {
+            std::string name = fmt::format("{:05}", id);
+            name.resize(max_name_length, static_cast<char>('a' + id % 26));
+            cities.store_first({.id = id, .x = tile.x, .y = tile.y, .name = name});
+        }
+    }
+};
+
+std::function<void()> frame_with(Vor_Data_Client::ClientState& state, Pile& pile) {
+    return [&state, &pile] {
+        std::swap(state.cities, pile.cities);
+        std::swap(state.city_names, pile.names);
+        redraw_frame(state);
+        std::swap(state.cities, pile.cities);
+        std::swap(state.city_names, pile.names);
+    };
+}
+
+void full_frame_with_pile(benchmark::State& run) {
+    IslandView view;
+    Pile pile(view.state, 4096);
+    Pile one(view.state, 1);
+    compare(run, {frame_with(view.state, pile), frame_with(view.state, one), 1.5});
+}
+COMPARISON(full_frame_with_pile);
 
 } // namespace

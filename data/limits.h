@@ -83,6 +83,9 @@ constexpr std::size_t max_cities = 1 << 14;
 constexpr std::size_t max_shown_text = 1024; // characters in a line
 constexpr std::size_t max_shown_lines = 256; // in a box or a panel
 constexpr std::size_t max_unit_types_seen = 1024;
+// The cities drawn of a pile on one tile, the top ones: those below share their picture, and would show at
+// most the ends of longer names.
+constexpr int max_drawn_pile = 4;
 
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;

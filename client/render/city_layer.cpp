@@ -1,31 +1,65 @@
 #include "client/render/city_layer.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "client/render/sheets.h"
 #include "client/render/text.h"
 #include "client/state/queries.h"
+#include "data/limits.h"
 
 namespace Vor_Render {
 
+using namespace FFI_SDL;
 using namespace Vor_Base;
+using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Data_Client;
 
 namespace {
 
-// The name is centred on the bottom corner of the tile.
-void draw_city(const ClientState& state, Point position, std::string_view name) {
-    if (!tile_explored(state, position)) return;
-    draw_on_map(state, sheet::cities, {0, 0}, position);
-    draw_text_centred(state.map_surface, map_to_screen(state.view_origin, position + Point{0, 1}), state.font,
-                      name);
+struct ShownCity {
+    const City* city;
+    Point position;
+};
+
+// In the order of the list; of a pile on one tile, only the few that end on top.
+std::vector<ShownCity> cities_in_view(const ClientState& state) {
+    std::vector<ShownCity> shown;
+    for (const City& city : state.cities) {
+        const Point position = nearest_copy(state.view_origin, state.map_size(), position_of(city));
+        if (rect_on_screen(tile_box_200(state.view_origin, position)) && tile_explored(state, position))
+            shown.push_back({&city, position});
+    }
+    // Walked from the top down, each pile keeps its first few.
+    std::ranges::reverse(shown);
+    std::map<Point, int> above;
+    std::erase_if(
+        shown, [&](const ShownCity& shown_city) { return above[shown_city.position]++ >= max_drawn_pile; });
+    std::ranges::reverse(shown);
+    return shown;
+}
+
+// A name that the last frame drew keeps its picture; a new or changed one is rendered.
+SurfaceRef name_image(const ClientState& state, NameImages& old_images, NameImages& images,
+                      const std::string& name) {
+    if (const auto known = images.find(name); known != images.end()) return known->second;
+    auto node = old_images.extract(name);
+    if (node.empty()) return images.emplace(name, render_black_text(state.font, name)).first->second;
+    return images.insert(std::move(node)).position->second;
 }
 
 } // namespace
 
-void draw_cities(const ClientState& state) {
-    for (const City& city : state.cities) {
-        const Point position = nearest_copy(state.view_origin, state.map_size(), position_of(city));
-        if (rect_on_screen(tile_box_200(state.view_origin, position))) draw_city(state, position, city.name);
+// The name is centred on the bottom corner of the tile.
+void draw_cities(ClientState& state) {
+    NameImages old_images = std::exchange(state.city_names, {});
+    for (const auto& [city, position] : cities_in_view(state)) {
+        draw_on_map(state, sheet::cities, {0, 0}, position);
+        draw_centred(state.map_surface, map_to_screen(state.view_origin, position + Point{0, 1}),
+                     name_image(state, old_images, state.city_names, city->name));
     }
 }
 

@@ -36,8 +36,7 @@ void draw_text_right(SurfaceRef target, Point at, const Font& font, std::string_
     if (shown > 0) blit_rect(image, rect_at({}, {shown, size.h}), target, at - Point{shown, 0});
 }
 
-void draw_text_centred(SurfaceRef target, Point at, const Font& font, std::string_view text) {
-    const Surface image = render_black_text(font, text);
+void draw_centred(SurfaceRef target, Point at, SurfaceRef image) {
     const Size size = surface_size(image);
     blit_surface(image, target, at - Point{size.w / 2, size.h / 2});
 }

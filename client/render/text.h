@@ -15,14 +15,13 @@ constexpr int line_pitch = 17;
 FFI_SDL::Surface render_black_text(const FFI_SDL::Font& font, std::string_view text);
 Vor_Base::Size text_size(const FFI_SDL::Font& font, std::string_view text);
 
-// The point is the text's top left corner, its top right corner, or its centre. A right-aligned text keeps to
-// a room of `width` pixels: one that is wider shows only its first pixels.
+// The point is the text's top left corner, its top right corner, or the centre of a rendered text. A
+// right-aligned text keeps to a room of `width` pixels: one that is wider shows only its first pixels.
 void draw_text(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_SDL::Font& font,
                std::string_view text);
 void draw_text_right(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_SDL::Font& font,
                      std::string_view text, int width);
-void draw_text_centred(FFI_SDL::SurfaceRef target, Vor_Base::Point at, const FFI_SDL::Font& font,
-                       std::string_view text);
+void draw_centred(FFI_SDL::SurfaceRef target, Vor_Base::Point at, FFI_SDL::SurfaceRef image);
 
 // Makes the strip's ground transparent and its ink white.
 void prepare_glyph_strip(FFI_SDL::SurfaceRef strip);

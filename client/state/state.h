@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ enum Reply : std::uint8_t { reply_not_mine, reply_handled, reply_leave, reply_qu
 
 using Handler = std::function<Reply(const FFI_SDL::SDL_Event&)>;
 using HandlerEntry = Vor_Data::KeyedEntry<Handler>;
+
+// Pictures of texts, by the text.
+using NameImages = std::map<std::string, FFI_SDL::Surface, std::less<>>;
 
 struct ConsoleState {
     Vor_Base::Rect area;
@@ -93,6 +97,7 @@ struct ClientState {
     bool redraw_pending = false;
     bool fog_toggle = false; // true while the fog is switched off
     int frame_time = 1;      // the milliseconds that the last lighter frame took
+    NameImages city_names;   // those of the names that the last full frame drew
     std::vector<OverlayEntry> overlay_list;
 
     // The player's doings.

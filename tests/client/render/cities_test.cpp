@@ -1,0 +1,105 @@
+#include <ranges>
+#include <string>
+#include <vector>
+
+#include "client/render/city_layer.h"
+#include "client_fixture.h"
+#include "data/limits.h"
+#include "platform/pixels.h"
+#include "platform/surfaces.h"
+
+namespace {
+
+using namespace FFI_SDL;
+using namespace testing;
+using namespace Vor_Base;
+using namespace Vor_Data;
+using namespace Vor_Render;
+using namespace Vor_Test;
+
+using Cities = std::vector<City>;
+
+// The city's sheet is opaque grey on white ground, so that each city hides the lower part of the names
+// drawn before it, and a name shows in black wherever it passes the sheet.
+class CityPile : public ClientTest {
+protected:
+    CityPile() {
+        state.art_images[23] = display_format(create_indexed_surface({167, 95}));
+        fill_rect(state.art_images[23], rect_at({}, {167, 95}), color::grey);
+    }
+
+    // In the order of a walk: the first is the latest stored.
+    std::string picture_of(const Cities& cities) {
+        state.cities.clear();
+        for (const City& city : std::views::reverse(cities)) state.cities.store_first(city);
+        fill_rect(state.map_surface, rect_at({}, screen_size), color::white);
+        draw_cities(state);
+        return pixels();
+    }
+
+    // Each city drawn on its own, one after another in the list's order: the picture of the whole list before
+    // piles were cut short.
+    std::string one_by_one(const Cities& cities) {
+        fill_rect(state.map_surface, rect_at({}, screen_size), color::white);
+        for (const City& city : cities) {
+            state.cities = {city};
+            draw_cities(state);
+        }
+        return pixels();
+    }
+
+    std::string pixels() const {
+        const LockedPixels locked(state.map_surface);
+        std::string bytes;
+        for (int y = 0; y < screen_size.h; ++y) bytes.append(locked.row(y).begin(), locked.row(y).end());
+        return bytes;
+    }
+};
+
+// Names of different widths on the tile at the centre, and one on its east neighbour.
+City here(int id, std::size_t letters) {
+    return {.id = id, .name = std::string(letters, static_cast<char>('A' + id % 26))};
+}
+
+City east(int id) {
+    return {.id = id, .x = 2, .name = "Eastmoor"};
+}
+
+TEST_F(CityPile, AFewCitiesOnOneTileShowAsTheyDidOneAfterAnother) {
+    const Cities cases[] = {
+        {here(1, 3), here(2, 40)},
+        {here(1, 3), here(2, 12), here(3, 40)},
+        {here(1, 40), east(2), here(3, 3), here(4, 20)},
+        {here(1, 3), here(2, 6), here(3, 12), here(4, 60)},
+    };
+    for (int row = 0; const Cities& cities : cases) {
+        EXPECT_EQ(picture_of(cities), one_by_one(cities)) << "case " << row;
+        EXPECT_NE(picture_of(cities), one_by_one({cities.front()})) << "case " << row++;
+    }
+}
+
+// The two cities at the bottom have the longest names, whose ends would show beside the others.
+TEST_F(CityPile, OfAHighPileOnlyTheTopFewShow) {
+    static_assert(Vor_Config::max_drawn_pile == 4);
+    const Cities pile = {here(1, 90), here(2, 80), east(3), here(4, 3), here(5, 6), here(6, 9), here(7, 12)};
+    const Cities top = {east(3), here(4, 3), here(5, 6), here(6, 9), here(7, 12)};
+    EXPECT_EQ(picture_of(pile), one_by_one(top));
+    EXPECT_NE(picture_of(pile), one_by_one(pile));
+    EXPECT_THAT(state.city_names, SizeIs(5)) << "only the names that show are rendered";
+}
+
+TEST_F(CityPile, ANameIsRenderedAgainOnceItChangesAndKeptOnlyWhileItShows) {
+    const std::string renamed = picture_of({{.id = 1, .name = "Gull"}});
+    picture_of({{.id = 1, .name = "Aldhaven"}});
+    state.cities.store_first({.id = 1, .name = "Gull"});
+    fill_rect(state.map_surface, rect_at({}, screen_size), color::white);
+    draw_cities(state);
+    EXPECT_EQ(pixels(), renamed);
+    EXPECT_THAT(state.city_names, ElementsAre(Key("Gull")));
+
+    state.cities.clear();
+    draw_cities(state);
+    EXPECT_THAT(state.city_names, IsEmpty());
+}
+
+} // namespace
