@@ -1,7 +1,17 @@
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <iostream>
+#include <stop_token>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +105,56 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     remove_abandoned_files(".");
     ours.commit();
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
+}
+
+// The sweep may open a staged file between its making and its locking, and then remove it: the writer must
+// notice that and make another.
+TEST_F(Files, AStagedFileIsWrittenWhileASweepRunsWithoutPause) {
+    constexpr int writes = 4000;
+    const std::jthread sweeper([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) remove_abandoned_files(".");
+    });
+    int failed = 0;
+    for (int write = 0; write < writes; ++write) {
+        failed += error_of([] {
+                      StagedFile file("kept");
+                      file.write("new");
+                      file.commit();
+                  }) != "no error";
+    }
+    EXPECT_EQ(failed, 0) << "of " << writes;
+}
+
+// From here on, this process's file systems seem to keep no locks: each flock fails with the error.
+void refuse_locks(int error) {
+    std::array filter = {
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = filter.size(), .filter = filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        fatal("cannot filter the system calls");
+}
+
+// There no sweep can take a staged file, and so the writer needs no lock.
+TEST_F(Files, AStagedFileIsWrittenWhereTheFileSystemKeepsNoLocks) {
+    for (const int error : {ENOLCK, EOPNOTSUPP}) {
+        EXPECT_EXIT(
+            {
+                refuse_locks(error);
+                StagedFile file("kept");
+                file.write("new");
+                remove_abandoned_files(".");
+                file.commit();
+                std::cerr << read_file("kept");
+                std::exit(0);
+            },
+            ExitedWithCode(0), "^new$")
+            << std::strerror(error);
+    }
 }
 
 TEST(FatalErrors, EndTheProgramWithItsNameTheTextAndStatusOne) {
