@@ -231,9 +231,15 @@ TEST_F(GameFiles, AnUnpackingStopsAtItsLimitAndAtAWrongHead) {
               "a.bic: unpacks to more than the limit of 67108864 bytes");
     EXPECT_THAT(list_folder(), ElementsAre("a.bic", "tmp.dat"));
 
-    // The first block is checked before it is written, long before the first report of progress.
+    // The first block is checked before it is written, long before the first report of progress. Not a byte
+    // of it reaches the disk: where none would fit, the head is still what the reading fails at.
     EXPECT_EQ(read("a.sav", packed_rules(max_unpacked_size)), R"(wanted "CIV3", found "BIC ")");
     EXPECT_THAT(progress, IsEmpty());
+    with_full_disk(0, [] {
+        EXPECT_EQ(error_of([] { output_of([] { read_game_file("a.sav"); }); }),
+                  R"(wanted "CIV3", found "BIC ")");
+    });
+    EXPECT_THAT(list_folder(), ElementsAre("a.bic", "a.sav", "tmp.dat"));
     EXPECT_EQ(read("a.bic", packed_run("CIV3", 1 << 20)), R"(wanted ["BICX","BIC "], found "CIV3")");
     EXPECT_THAT(progress, IsEmpty());
 }
