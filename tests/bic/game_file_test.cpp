@@ -107,10 +107,13 @@ TEST_F(GameFiles, AnImplodedFileReadsTheSameAndLeavesOnlyItsPlainCopy) {
     read("game.sav", plain);
     const std::string summary = show_game_file(file);
 
-    ASSERT_EQ(read("game.sav", implode(plain)), "no error");
-    EXPECT_THAT(console, HasSubstr("detected compressed SAV\nlit= 0\ndict= 6\nend code !\nparser_bic\n"));
-    EXPECT_THAT(console, HasSubstr(summary));
-    EXPECT_THAT(progress, Contains("unpacking - 100 % done"));
+    for (const auto& [literals, mode] : {std::pair(Literals::plain, '0'), std::pair(Literals::coded, '1')}) {
+        const std::string traced =
+            fmt::format("compressed SAV\nlit= {}\ndict= 6\nend code !\nparser_bic\n", mode);
+        ASSERT_EQ(read("game.sav", implode(plain, literals)), "no error") << mode;
+        EXPECT_THAT(console, AllOf(HasSubstr(traced), HasSubstr(summary)));
+        EXPECT_THAT(progress, Contains("unpacking - 100 % done"));
+    }
 
     EXPECT_EQ(read("game.sav", implode(plain.substr(0, 900))), "game.sav (unpacked): unexpected end of file");
     EXPECT_EQ(read("game.sav", implode(plain).substr(0, 90)), "game.sav: unexpected end of file");
