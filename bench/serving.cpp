@@ -48,6 +48,7 @@ void fill(Vor_Data_Server::ServerState& state, World world) {
 // Each peer takes what arrives as fast as it comes, on a thread of its own, until the threads are gone.
 std::vector<std::jthread> drain(std::vector<Peer>& peers) {
     std::vector<std::jthread> readers;
+    readers.reserve(peers.size());
     for (Peer& peer : peers) {
         readers.emplace_back([&peer](const std::stop_token& stop) {
             while (!stop.stop_requested()) peer.lines(10ms);

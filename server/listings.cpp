@@ -1,5 +1,8 @@
 #include "server/listings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "data/packed_tile.h"
@@ -15,13 +18,14 @@ Listing listing(const auto& table, std::function<std::string(int)> line) {
     return {static_cast<int>(table.size()), std::move(line)};
 }
 
+// The records are copied in the order of a walk, since a store may move every record of the list.
 template <class Record>
 Listing walked(const RecordList<Record>& records, std::string (*show)(const Record&)) {
-    std::vector<const Record*> order;
-    order.reserve(records.size());
-    for (const Record& record : records) order.push_back(&record);
-    return {static_cast<int>(order.size()),
-            [order = std::move(order), show](int index) { return show(*order[index]); }};
+    std::vector<Record> copies;
+    copies.reserve(records.size());
+    std::ranges::copy(records, std::back_inserter(copies));
+    return {static_cast<int>(copies.size()),
+            [copies = std::move(copies), show](int index) { return show(copies[index]); }};
 }
 
 Listing indexed(std::string_view kind, const auto& table, auto show) {

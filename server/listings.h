@@ -14,9 +14,10 @@ std::string unit_line(const Vor_Data::Unit& unit);
 std::string city_line(const Vor_Data::City& city);
 std::string delete_unit_line(int unit_id);
 
-// One line for each record of a kind. A line is only made when it is asked for, from the state as it is then.
-// The units and cities keep the order that they had when the listing was made, which holds only until one
-// of them is stored or removed.
+// One line for each record of a kind, made when it is asked for. The units and cities are copied as the
+// listing is made, and their lines show them as they were then, in that order, whatever the lists go through
+// later. The other lines come from the state as it is when they are asked for: it must outlive the listing,
+// and its tables must keep at least `count` entries.
 struct Listing {
     int count = 0;
     std::function<std::string(int)> line;

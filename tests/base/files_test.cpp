@@ -1,6 +1,10 @@
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
+#include <stop_token>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <linux/filter.h>
@@ -103,6 +107,24 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
 }
 
+// The sweep may open a staged file between its making and its locking, and then remove it: the writer must
+// notice that and make another.
+TEST_F(Files, AStagedFileIsWrittenWhileASweepRunsWithoutPause) {
+    constexpr int writes = 4000;
+    const std::jthread sweeper([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) remove_abandoned_files(".");
+    });
+    int failed = 0;
+    for (int write = 0; write < writes; ++write) {
+        failed += error_of([] {
+                      StagedFile file("kept");
+                      file.write("new");
+                      file.commit();
+                  }) != "no error";
+    }
+    EXPECT_EQ(failed, 0) << "of " << writes;
+}
+
 // From here on, in this process, the system call fails with the error, as a broken disk would, or a file
 // system that cannot do it.
 void refuse_system_call(int number, int error = EIO) {
@@ -152,6 +174,24 @@ TEST_F(Files, AStagedFileIsKeptWhereTheFileSystemCannotSyncAFolder) {
         ExitedWithCode(0), "");
     EXPECT_EQ(read_file("kept"), "new");
     EXPECT_THAT(list_folder(), ElementsAre("kept"));
+}
+
+// There no sweep can take a staged file, and so the writer needs no lock.
+TEST_F(Files, AStagedFileIsWrittenWhereTheFileSystemKeepsNoLocks) {
+    for (const int error : {ENOLCK, EOPNOTSUPP}) {
+        EXPECT_EXIT(
+            {
+                refuse_system_call(SYS_flock, error);
+                StagedFile file("kept");
+                file.write("new");
+                remove_abandoned_files(".");
+                file.commit();
+                std::cerr << read_file("kept");
+                std::exit(0);
+            },
+            ExitedWithCode(0), "^new$")
+            << std::strerror(error);
+    }
 }
 
 TEST(FatalErrors, EndTheProgramWithItsNameTheTextAndStatusOne) {

@@ -117,10 +117,13 @@ TEST_F(GameFiles, AnImplodedFileReadsTheSameAndLeavesOnlyItsPlainCopy) {
     read("game.sav", plain);
     const std::string summary = show_game_file(file);
 
-    ASSERT_EQ(read("game.sav", implode(plain)), "no error");
-    EXPECT_THAT(console, HasSubstr("detected compressed SAV\nlit= 0\ndict= 6\nend code !\nparser_bic\n"));
-    EXPECT_THAT(console, HasSubstr(summary));
-    EXPECT_THAT(progress, Contains("unpacking - 100 % done"));
+    for (const auto& [literals, mode] : {std::pair(Literals::plain, '0'), std::pair(Literals::coded, '1')}) {
+        const std::string traced =
+            fmt::format("compressed SAV\nlit= {}\ndict= 6\nend code !\nparser_bic\n", mode);
+        ASSERT_EQ(read("game.sav", implode(plain, literals)), "no error") << mode;
+        EXPECT_THAT(console, AllOf(HasSubstr(traced), HasSubstr(summary)));
+        EXPECT_THAT(progress, Contains("unpacking - 100 % done"));
+    }
 
     EXPECT_EQ(read("game.sav", implode(plain.substr(0, 900))), "game.sav (unpacked): unexpected end of file");
     EXPECT_EQ(read("game.sav", implode(plain).substr(0, 90)), "game.sav: unexpected end of file");
@@ -241,9 +244,15 @@ TEST_F(GameFiles, AnUnpackingStopsAtItsLimitAndAtAWrongHead) {
               "a.bic: unpacks to more than the limit of 67108864 bytes");
     EXPECT_THAT(list_folder(), ElementsAre("a.bic", "tmp.dat"));
 
-    // The first block is checked before it is written, long before the first report of progress.
+    // The first block is checked before it is written, long before the first report of progress. Not a byte
+    // of it reaches the disk: where none would fit, the head is still what the reading fails at.
     EXPECT_EQ(read("a.sav", packed_rules(max_unpacked_size)), R"(wanted "CIV3", found "BIC ")");
     EXPECT_THAT(progress, IsEmpty());
+    with_full_disk(0, [] {
+        EXPECT_EQ(error_of([] { output_of([] { read_game_file("a.sav"); }); }),
+                  R"(wanted "CIV3", found "BIC ")");
+    });
+    EXPECT_THAT(list_folder(), ElementsAre("a.bic", "a.sav", "tmp.dat"));
     EXPECT_EQ(read("a.bic", packed_run("CIV3", 1 << 20)), R"(wanted ["BICX","BIC "], found "CIV3")");
     EXPECT_THAT(progress, IsEmpty());
 }

@@ -15,6 +15,7 @@ using namespace Vor_Data;
 template <class Units>
 std::vector<std::pair<int, int>> walk(const Units& units) {
     std::vector<std::pair<int, int>> walked;
+    walked.reserve(units.size());
     for (const Unit& unit : units) walked.emplace_back(unit.id, unit.moved);
     return walked;
 }
@@ -75,6 +76,40 @@ TEST(RecordList, ManyStoresAndRemovesKeepTheOrderOfThePlainVector) {
         ASSERT_EQ(walk(units), walk(plain)) << "step " << at;
         ASSERT_EQ(units.next_id(), next_id(plain)) << "step " << at;
     }
+}
+
+// Counts the records that exist, the list's holes among them.
+struct Counted {
+    static inline int alive = 0;
+    int id = 0;
+
+    Counted(int record_id) : id(record_id) { ++alive; }
+    Counted(const Counted& other) : id(other.id) { ++alive; }
+    Counted(Counted&& other) noexcept : id(other.id) { ++alive; }
+    Counted& operator=(const Counted&) = default;
+    Counted& operator=(Counted&&) noexcept = default;
+    ~Counted() { --alive; }
+};
+
+// A walk passes at most one hole for each record, however the holes were made.
+TEST(RecordList, KeepsNoMoreHolesThanRecords) {
+    RecordList<Counted> records;
+    std::ptrdiff_t excess = 0; // the most records held beyond one more than twice the length
+    const auto note = [&] {
+        excess = std::max<std::ptrdiff_t>(excess, Counted::alive - 2 * std::ssize(records) - 1);
+    };
+    for (int at = 0; at < 1000; ++at) {
+        records.store_first(at % 3);
+        note();
+    }
+    EXPECT_LE(excess, 0) << "after storing the same records again";
+    for (int id = 3; id < 1000; ++id) records.store_first(id);
+    for (int id = 1; id < 1000; ++id) {
+        records.remove(id);
+        note();
+    }
+    EXPECT_LE(excess, 0) << "after removing most of them";
+    EXPECT_EQ(records.front().id, 0);
 }
 
 TEST(RecordList, ARecordChangedInPlaceKeepsItsIdAndItsPlace) {

@@ -1,7 +1,6 @@
 #include <csignal>
 #include <future>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "data/limits.h"
@@ -71,6 +70,16 @@ TEST_F(SaveFiles, TakeAFewNamesForEachSlotInARun) {
     EXPECT_THAT(list_folder(), SizeIs(Vor_Config::max_saved_names + 1));
 }
 
+// Only a save that was written takes one of the slot's names.
+TEST_F(SaveFiles, AFailedSaveTakesNoneOfTheSlotsNames) {
+    with_full_disk(1000, [&] {
+        for (int name = 0; name < Vor_Config::max_saved_names; ++name)
+            EXPECT_THAT(order(anna, fmt::format(R"(save "a{}")", name)),
+                        HasSubstr(" failed : cannot write a"));
+    });
+    EXPECT_EQ(order(anna, R"(save "b")"), "saving b ... done.\n");
+}
+
 // Each entry of the folder is a line of the share.
 TEST_F(SaveFiles, ALoadIsChargedForLookingThroughTheFolder) {
     for (int file = 0; file < 6000; ++file) write_file(fmt::format("f{}", file), "");
@@ -109,13 +118,8 @@ TEST_F(SaveFiles, NeitherLeaveTheFolderNorReplaceOrShadowTheInstallation) {
 
 TEST_F(SaveFiles, AFailedSaveLeavesTheOldOneWhole) {
     write_file("one", "game game of old");
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit full_disk{1000, normal.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full_disk);
-    const std::string console = order(anna, R"(save "one")");
-    setrlimit(RLIMIT_FSIZE, &normal);
+    std::string console;
+    with_full_disk(1000, [&] { console = order(anna, R"(save "one")"); });
 
     EXPECT_THAT(console, StartsWith("saving one ... failed : cannot write one"));
     EXPECT_EQ(read_file("one"), "game game of old");

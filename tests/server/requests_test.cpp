@@ -3,6 +3,7 @@
 #include "data/limits.h"
 #include "data/quoted_text.h"
 #include "platform/net.h"
+#include "server/listings.h"
 #include "server_fixture.h"
 
 namespace {
@@ -36,6 +37,32 @@ TEST_F(Requests, EachKindIsAnsweredToTheAskerAlone) {
     order(anna, "city ?");
     EXPECT_THAT(anna.heard(), ElementsAre("request_end"));
     EXPECT_THAT(bert.heard(), IsEmpty());
+}
+
+// Each store moves the list's records, and so would leave a listing that pointed into them dangling.
+TEST(Listings, ShowTheUnitsAndCitiesAsTheyWereWhenTheListingWasMade) {
+    Vor_Data_Server::ServerState state;
+    state.units = {{.id = 2, .x = 1}, {.id = 1, .x = 2}};
+    state.cities = {{.id = 1, .name = "Aldhaven", .building = {3}}};
+    const Vor_Server::Listing units = Vor_Server::list_units(state);
+    const Vor_Server::Listing cities = Vor_Server::list_cities(state);
+    for (int id = 1; id <= 100; ++id) {
+        state.units.store_first({.id = id, .x = 9});
+        state.cities.store_first({.id = id, .name = "Later"});
+    }
+    state.units.remove(2);
+
+    const auto lines = [](const Vor_Server::Listing& listing) {
+        std::vector<std::string> made;
+        made.reserve(listing.count);
+        for (int index = 0; index < listing.count; ++index) made.push_back(listing.line(index));
+        return made;
+    };
+    EXPECT_THAT(lines(units), ElementsAre("unit unit id=2 owner=0 proto=0 x=1 y=0 moved=0 rank=0 hits=0",
+                                          "unit unit id=1 owner=0 proto=0 x=2 y=0 moved=0 rank=0 hits=0"));
+    EXPECT_THAT(lines(cities),
+                ElementsAre(R"(city city id=1 name="Aldhaven" x=0 y=0 owner=0 shield=0 food=0 build_id=0 )"
+                            "build_type=2 building=[3]"));
 }
 
 TEST_F(Requests, TheMapComesAHundredTilesEachTickAndStartsOverWhenAskedAgain) {

@@ -31,8 +31,13 @@ void ImplodedStream::put_length(int length) {
 }
 
 ImplodedStream& ImplodedStream::literal(char byte) {
+    static constexpr auto codes = stream_codes(literal_code_lengths);
+    const auto symbol = static_cast<unsigned char>(byte);
     put_bits(0, 1);
-    put_bits(static_cast<unsigned char>(byte), 8);
+    if (literals_ == Literals::coded)
+        put_bits(codes[symbol], literal_code_lengths[symbol]);
+    else
+        put_bits(symbol, 8);
     return *this;
 }
 
@@ -51,10 +56,10 @@ std::string ImplodedStream::finish() {
     return bytes_;
 }
 
-std::string implode(std::string_view plain) {
+std::string implode(std::string_view plain, Literals literals) {
     constexpr std::size_t shortest_match = 4;
     constexpr std::size_t dictionary_size = 4096;
-    ImplodedStream stream;
+    ImplodedStream stream(literals);
     std::unordered_map<std::string_view, std::size_t> last_seen;
     for (std::size_t at = 0; at < plain.size();) {
         const std::string_view ahead = plain.substr(at, end_code - 1);

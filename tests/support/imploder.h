@@ -1,4 +1,5 @@
-// A simple compressor for the implode format: plain literals, a 4096-byte dictionary, greedy matches.
+// A simple compressor for the implode format: plain or coded literals, a 4096-byte dictionary, greedy
+// matches.
 #pragma once
 
 #include <string>
@@ -6,8 +7,12 @@
 
 namespace Vor_Test {
 
+enum class Literals : char { plain = 0, coded = 1 }; // as the stream's first byte says
+
 class ImplodedStream {
 public:
+    explicit ImplodedStream(Literals literals = Literals::plain) : literals_(literals) {}
+
     ImplodedStream& literal(char byte);
     ImplodedStream& match(int distance, int length);
     std::string finish();
@@ -16,10 +21,11 @@ private:
     void put_bits(unsigned bits, int count);
     void put_length(int length);
 
-    std::string bytes_{0, 6};
+    Literals literals_;
+    std::string bytes_{static_cast<char>(literals_), 6};
     int bits_used_ = 8;
 };
 
-std::string implode(std::string_view plain);
+std::string implode(std::string_view plain, Literals literals = Literals::plain);
 
 } // namespace Vor_Test

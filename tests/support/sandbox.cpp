@@ -1,12 +1,14 @@
 #include "tests/support/sandbox.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/fatal.h"
@@ -59,6 +61,16 @@ std::string error_of(const std::function<void()>& action) {
         return error.what();
     }
     return "no error";
+}
+
+void with_full_disk(std::size_t room, const std::function<void()>& action) {
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{room, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const Owned<const rlimit, [](const rlimit* limit) { setrlimit(RLIMIT_FSIZE, limit); }> restored(&normal);
+    action();
 }
 
 void write_file(const fs::path& path, std::string_view bytes) {

@@ -42,6 +42,9 @@ std::string output_of(const std::function<void()>& action);
 // The text of the fatal error that an action ends in, or "no error".
 std::string error_of(const std::function<void()>& action);
 
+// Runs the action while no file may grow beyond `room` bytes, as on a disk that is full.
+void with_full_disk(std::size_t room, const std::function<void()>& action);
+
 // Makes the folders on the way.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 std::string read_file(const std::filesystem::path& path);

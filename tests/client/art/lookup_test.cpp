@@ -155,6 +155,23 @@ TEST_F(UnitArt, FolderNamesAndTheFilesThatTheirIniNamesReachTheConsoleQuoted) {
                                HasSubstr("lookup failed : " + path + ": unexpected end of file\"\n")));
 }
 
+// The quit stays queued for the event loop, which the reading would otherwise keep waiting.
+TEST_F(UnitArt, AQuitStopsTheReadingOfTheRulesFile) {
+    add_unit("art/units", "Spare", 10);
+    add_unit("art/units", "Guide", 20);
+    std::string rules = sample_rules();
+    write_file("vud3ovi.bic", rules.replace(rules.find("Scout"), 5, "Guide"));
+    state.unit_art = scan_all_units();
+    state.protos = {{"Eclaireur", "PRTO_Scout"}};
+
+    close_window();
+    EXPECT_EQ(speed_of(0), 10);
+    EXPECT_THAT(console, HasSubstr("lookup failed : vud3ovi.bic: stopped by a quit\n"));
+    const std::optional<FFI_SDL::SDL_Event> queued = FFI_SDL::poll_event();
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(FFI_SDL::event_type(*queued), FFI_SDL::sdl_quit);
+}
+
 TEST_F(UnitArt, TypesThatComeToOneFileShareOneLoadOfItAtEachSpeed) {
     add_unit("art/units", "Scout", 30);
     write_file("art/units/Guide/Guide.ini", unit_ini(30, R"(..\SCOUT\idle.flc)"));
