@@ -52,6 +52,13 @@ constexpr std::size_t max_name_length = 255;
 // server on a slow console.
 constexpr int max_reported_lines = 4;
 
+// The lines that every player is sent on one slot's word, chat and the changes of a name or a race: two a
+// second, saved up to six. A line counts once for each KiB, begun, that it takes, so that long lines flood
+// no more than short ones. Beyond that they are dropped: seven slots cannot crowd a player's link.
+constexpr int chat_lines_per_second = 2;
+constexpr int max_chat_lines = 6;
+constexpr std::size_t chat_line_unit = 1 << 10;
+
 // The names under which the players of one slot may save in a run. Each save file is a copy of the whole
 // game, so new names without end would fill the disk.
 constexpr int max_saved_names = 16;

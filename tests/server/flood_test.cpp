@@ -1,10 +1,14 @@
 // What one player can make the server send to the others, hold for a client, or write on its console.
 #include <climits>
+#include <functional>
 
 #include <fmt/core.h>
 
 #include "data/limits.h"
+#include "data/protocol.h"
+#include "data/rules.h"
 #include "server/listings.h"
+#include "server/world.h"
 #include "server_fixture.h"
 #include "widest_records.h"
 
@@ -15,6 +19,20 @@ using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Data_Server;
 using namespace Vor_Test;
+
+constexpr int ten_seconds = 10'000 / tick_ms;
+
+std::string repeated(std::string_view line, int count) {
+    std::string text;
+    for (int times = 0; times < count; ++times) text += line;
+    return text;
+}
+
+std::size_t bytes_of(const Lines& lines) {
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) bytes += line.size() + 2;
+    return bytes;
+}
 
 Lines lines_of(const Vor_Server::Listing& listing) {
     Lines lines;
@@ -64,6 +82,68 @@ TEST_F(TurnEnd, AClientWhoAsksForEveryUnitAndCityAsATurnEndsAtTheLimitsStaysAndG
         ASSERT_EQ(heard.size(), expected.size()) << kind;
         EXPECT_TRUE(heard == expected) << kind;
     }
+}
+
+// Each flood is one line again and again, nearly as much as the server reads in ten seconds, so that a quiet
+// while follows.
+struct Flood {
+    const char* what;
+    std::string line;
+
+    std::string lines() const {
+        return repeated(line, static_cast<int>(ten_seconds * read_size / line.size()));
+    }
+};
+
+// A started game in which anna, whose name is as long as a name may be, floods, and bert only listens.
+struct FloodedGame : ServedGame {
+    FloodedGame() {
+        state.players[0].name = std::string(max_name_length, 'a');
+        state.started = true;
+        state.clock = 1'000'000;
+        anna.heard();
+        bert.heard();
+    }
+
+    std::string ticks_for_ten_seconds() {
+        std::string console;
+        for (int ticks = 0; ticks < ten_seconds; ++ticks) console += tick();
+        return console;
+    }
+
+    ScratchFolder folder;
+    Guest anna = join();
+    Guest bert = join();
+};
+
+TEST(Floods, OneSlotSendsABystanderAtMost48KiBOfItsWordsInTenSeconds) {
+    const Flood floods[] = {
+        {"short chat", "say x\n"},
+        {"long chat", "say " + std::string(8100, 'x') + "\n"},
+        {"names", "username \"" + std::string(max_name_length, 'b') + "\"\n"},
+        {"races", "userrace 1\n"},
+    };
+    for (const Flood& flood : floods) {
+        FloodedGame game;
+        game.anna.send(flood.lines());
+        const std::string console = game.ticks_for_ten_seconds();
+        const Lines heard = game.bert.heard();
+        EXPECT_LE(bytes_of(heard), 48U << 10) << flood.what;
+        EXPECT_GE(heard.size(), 2U) << flood.what;
+        EXPECT_THAT(console, MatchesRegex("(player 0 sent [0-9]+ more lines for every player, which were "
+                                          "dropped\n)+"))
+            << flood.what;
+    }
+}
+
+TEST(Floods, WordsWithinTheAllowanceGoOutAsTheyWould) {
+    FloodedGame game;
+    game.order(game.anna, "username \"anna\"");
+    game.order(game.anna, "userrace 2");
+    game.order(game.anna, "say hello");
+    EXPECT_THAT(game.bert.heard(),
+                ElementsAre(R"(player 0 player id=0 name="anna" race=0 capitale=-1)",
+                            R"(player 0 player id=0 name="anna" race=2 capitale=-1)", "say anna > hello"));
 }
 
 } // namespace
