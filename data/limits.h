@@ -52,6 +52,13 @@ constexpr std::size_t max_name_length = 255;
 // server on a slow console.
 constexpr int max_reported_lines = 4;
 
+// What one slot's lines may have the server write on its console: 1 KiB a second, saved up to 6 KiB, some
+// four fights. A report that does not fit is only counted, and each second sums up the rest in a line or
+// three. Ten seconds of a flood from one peer, even one that comes and goes each tick, add less than 24 KiB
+// to the log.
+constexpr std::int64_t console_bytes_per_second = 1 << 10;
+constexpr std::int64_t max_console_bytes = 6 << 10;
+
 // The lines that every player is sent on one slot's word, chat and the changes of a name or a race: two a
 // second, saved up to six. A line counts once for each KiB, begun, that it takes, so that long lines flood
 // no more than short ones. Beyond that they are dropped: seven slots cannot crowd a player's link.

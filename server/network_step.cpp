@@ -9,6 +9,7 @@
 #include "server/chat_share.h"
 #include "server/commands.h"
 #include "server/connections.h"
+#include "server/console_share.h"
 #include "server/requests.h"
 
 namespace Vor_Server {
@@ -61,6 +62,7 @@ void end_tick_of_second(ServerState& state) {
     state.ticks_of_second = 0;
     end_bad_line_second(state);
     end_chat_second(state);
+    end_console_second(state);
 }
 
 } // namespace

@@ -146,4 +146,67 @@ TEST(Floods, WordsWithinTheAllowanceGoOutAsTheyWould) {
                             R"(player 0 player id=0 name="anna" race=2 capitale=-1)", "say anna > hello"));
 }
 
+// And once the flood is over, the slot's allowance is saved up again.
+TEST(Floods, OneSlotAddsLessThan24KiBToTheConsoleInTenSecondsWhateverItSends) {
+    const Flood floods[] = {
+        {"short bad lines", "x\n"},
+        {"bad lines", std::string(1000, 'y') + "\n"},
+        {"long bad lines", std::string(7000, '\x1b') + "\n"},
+        {"names that are not plain", "save \".\"\n"},
+        {"empty names", "load \"\"\n"},
+        {"missing files", "load \"a\"\n"},
+        {"long names", "save \"" + std::string(7000, 'x') + "\"\n"},
+        {"chat", "say x\n"},
+    };
+    for (const Flood& flood : floods) {
+        FloodedGame game;
+        game.anna.send(flood.lines());
+        EXPECT_LT(game.ticks_for_ten_seconds().size(), 24U << 10) << flood.what;
+        game.ticks_for_ten_seconds();
+        EXPECT_THAT(game.order(game.anna, "x"), StartsWith("cmd = \"x\\r\\n\"")) << flood.what;
+    }
+}
+
+// The first saves under new names write their files, and the others are refused.
+TEST(Floods, SavesPastTheAllowanceOfNamesAddLessThan24KiBToTheConsole) {
+    FloodedGame game;
+    std::string saves;
+    for (int count = 0; count < 3000; ++count) saves += fmt::format("save \"s{}\"\n", count);
+    game.anna.send(saves);
+    const std::string console = game.ticks_for_ten_seconds();
+    EXPECT_THAT(console, HasSubstr("saving s15 ... done.\n"));
+    EXPECT_LT(console.size(), 24U << 10);
+}
+
+// Each of anna's units attacks one of bert's, and every fight would take some 1.3 KiB.
+TEST(Floods, FightsAddLessThan24KiBToTheConsoleInTenSeconds) {
+    FloodedGame game;
+    constexpr int fighters = 2000;
+    std::string moves;
+    for (int count = 0; count < fighters; ++count) {
+        const int id = Vor_Server::state_add_unit(game.state, 0, fighter_proto, {2, 2}).id;
+        moves += fmt::format("move {} \"e\"\n", id);
+    }
+    for (int count = 0; count < fighters; ++count)
+        Vor_Server::state_add_unit(game.state, 1, fighter_proto, {4, 2});
+    game.anna.send(moves);
+    const std::string console = game.ticks_for_ten_seconds();
+    EXPECT_THAT(console, StartsWith("combat_round\n"));
+    EXPECT_LT(console.size(), 24U << 10);
+}
+
+// A peer that comes back each time to the same slot finds the allowance as it left it.
+TEST(Floods, ComingBackIsNoFreshStartForTheConsole) {
+    FloodedGame game;
+    std::string console;
+    for (int ticks = 0; ticks < ten_seconds; ticks += 3) {
+        game.anna.send(std::string(400, 'y') + "\n");
+        console += game.tick_for(game.anna);
+        game.anna.close();
+        console += game.tick_for(game.anna);
+        game.anna = game.join();
+    }
+    EXPECT_LT(console.size(), 24U << 10);
+}
+
 } // namespace
