@@ -52,6 +52,7 @@ using TurnEnd = TwoPlayers;
 TEST_F(TurnEnd, AClientWhoAsksForEveryUnitAndCityAsATurnEndsAtTheLimitsStaysAndGetsBothAnswersWhole) {
     make_small_world(state, {512, 256});
     fill_to_the_limits(state);
+    // He would read nothing, and so be dropped as a second turn's end joined the first.
     bert.close();
     tick_for(bert);
 
@@ -60,8 +61,7 @@ TEST_F(TurnEnd, AClientWhoAsksForEveryUnitAndCityAsATurnEndsAtTheLimitsStaysAndG
         while (state.costly_lines < max_costly_lines) tick();
         state.started = true;
         state.clock = tick_ms;
-        const std::string_view request = kind == "unit" ? "unit ?" : "city ?";
-        order(anna, request);
+        order(anna, fmt::format("{} ?", kind));
         state.started = false;
         ASSERT_FALSE(is_free_slot(state.players[0])) << kind;
 
@@ -78,7 +78,7 @@ TEST_F(TurnEnd, AClientWhoAsksForEveryUnitAndCityAsATurnEndsAtTheLimitsStaysAndG
         std::ranges::move(
             lines_of(kind == "unit" ? Vor_Server::list_units(state) : Vor_Server::list_cities(state)),
             std::back_inserter(expected));
-        expected.push_back("request_end");
+        expected.emplace_back("request_end");
         ASSERT_EQ(heard.size(), expected.size()) << kind;
         EXPECT_TRUE(heard == expected) << kind;
     }
