@@ -54,8 +54,8 @@ constexpr int max_reported_lines = 4;
 
 // What one slot's lines may have the server write on its console: 1 KiB a second, saved up to 6 KiB, some
 // four fights. A report that does not fit is only counted, and each second sums up the rest in a line or
-// three. Ten seconds of a flood from one peer, even one that comes and goes each tick, add less than 24 KiB
-// to the log.
+// three. Ten seconds of a flood from the client of one slot, even one that leaves and comes back again and
+// again, add less than 24 KiB to the log.
 constexpr std::int64_t console_bytes_per_second = 1 << 10;
 constexpr std::int64_t max_console_bytes = 6 << 10;
 
