@@ -1,6 +1,7 @@
 // How much a file or a peer may ask of us.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,20 @@ constexpr std::size_t max_name_length = 255;
 // server on a slow console.
 constexpr int max_reported_lines = 4;
 
+// What one slot's lines may have the server write on its console: 1 KiB a second, saved up to 6 KiB, some
+// four fights. A report that does not fit is only counted, and each second sums up the rest in a line or
+// three. Ten seconds of a flood from the client of one slot, even one that leaves and comes back again and
+// again, add less than 24 KiB to the log.
+constexpr std::int64_t console_bytes_per_second = 1 << 10;
+constexpr std::int64_t max_console_bytes = 6 << 10;
+
+// The lines that every player is sent on one slot's word, chat and the changes of a name or a race: two a
+// second, saved up to six. A line counts once for each KiB, begun, that it takes, so that long lines flood
+// no more than short ones. Beyond that they are dropped: seven slots cannot crowd a player's link.
+constexpr int chat_lines_per_second = 2;
+constexpr int max_chat_lines = 6;
+constexpr std::size_t chat_line_unit = 1 << 10;
+
 // The names under which the players of one slot may save in a run. Each save file is a copy of the whole
 // game, so new names without end would fill the disk.
 constexpr int max_saved_names = 16;
@@ -69,10 +84,6 @@ constexpr std::string_view longest_tile_line =
     "tile 65535 tile  file=255 river=255 resource=-2147483648 image=255 overlays=255 terrain=255 bonuses=255 "
     "extra=255 explored=0xffffffff fow=0xffffffff\r\n";
 
-// What may wait for one client's socket: a "tile ?" answer on the largest map, beside the lines of a busy
-// tick. The server never waits for a socket, so a client that lets more pile up is dropped.
-constexpr std::size_t max_client_backlog = max_tiles * longest_tile_line.size() + (64 << 10);
-
 // A client whose socket has taken nothing for ten seconds of ticks, with something waiting, is dropped.
 constexpr int max_stalled_ticks = 10'000 / tick_ms;
 
@@ -86,6 +97,33 @@ constexpr std::size_t max_unit_types_seen = 1024;
 // The cities drawn of a pile on one tile, the top ones: those below share their picture, and would show at
 // most the ends of longer names.
 constexpr int max_drawn_pile = 4;
+
+// The widest lines of units and cities: every number at its widest and, in a city's name, every character
+// escaped at its widest. No city of the server's has buildings.
+constexpr std::string_view longest_unit_line =
+    "unit unit id=-2147483648 owner=-2147483648 proto=-2147483648 x=-2147483648 y=-2147483648 "
+    "moved=-2147483648 rank=-2147483648 hits=-2147483648\r\n";
+constexpr std::string_view unnamed_city_line =
+    "city city id=-2147483648 name=\"\" x=-2147483648 y=-2147483648 owner=-2147483648 shield=-2147483648 "
+    "food=-2147483648 build_id=-2147483648 build_type=-2147483648 building=[]\r\n";
+constexpr std::size_t longest_city_line =
+    unnamed_city_line.size() + max_name_length * std::string_view("\\255").size();
+
+// The longest answers to "tile ?", "unit ?" and "city ?".
+constexpr std::size_t longest_tile_list = max_tiles * longest_tile_line.size();
+constexpr std::size_t longest_unit_list = max_units * longest_unit_line.size();
+constexpr std::size_t longest_city_list = max_cities * longest_city_line;
+
+// The end of a turn at the limits, with its "start" line, and the longest answer to a request.
+constexpr std::size_t longest_turn_end =
+    longest_unit_list + longest_city_list + std::string_view("start -2147483648\r\n").size();
+constexpr std::size_t longest_answer = std::max({longest_tile_list, longest_unit_list, longest_city_list}) +
+                                       std::string_view("request_end\r\n").size();
+
+// What may wait for one client's socket: the most that a client who keeps the rules can be owed at once, a
+// turn's end and the answer that it asked for in the same tick, beside the lines of a busy tick. The server
+// never waits for a socket, so a client that lets more pile up is dropped.
+constexpr std::size_t max_client_backlog = longest_turn_end + longest_answer + (64 << 10);
 
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;

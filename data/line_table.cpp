@@ -1,6 +1,6 @@
 #include "data/line_table.h"
 
-#include "base/trace.h"
+#include <fmt/core.h>
 
 namespace Vor_Data {
 
@@ -22,8 +22,8 @@ std::string p_line_text(Parser& in) {
     return std::string(in.take_while(std::not_fn(is_line_end)));
 }
 
-void report_parse_error(std::string_view source_name, std::span<const std::string_view> words,
-                        std::string_view line) {
+std::string parse_error_text(std::string_view source_name, std::span<const std::string_view> words,
+                             std::string_view line) {
     std::string expected;
     for (const std::string_view word : words) {
         if (!expected.empty()) expected += ", ";
@@ -31,7 +31,7 @@ void report_parse_error(std::string_view source_name, std::span<const std::strin
     }
     const ParseFailure failure{
         .source = std::string(source_name), .unexpected = ": unknow command !", .expected = expected};
-    trace("cmd = {}\nparse error at {}\n", quoted_text(line), failure.report());
+    return fmt::format("cmd = {}\nparse error at {}\n", quoted_text(line), failure.report());
 }
 
 } // namespace Vor_Data

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/parser.h"
+#include "base/trace.h"
 #include "data/lexer.h"
 #include "data/quoted_text.h"
 
@@ -52,8 +53,9 @@ struct LineRule {
     std::function<bool(Vor_Base::Parser&, Context...)> run;
 };
 
-void report_parse_error(std::string_view source_name, std::span<const std::string_view> words,
-                        std::string_view line);
+// What the console is told of a line that no row takes: the line, and the words that the table expected.
+std::string parse_error_text(std::string_view source_name, std::span<const std::string_view> words,
+                             std::string_view line);
 
 // Runs the first row that takes the line, and answers whether one did.
 template <class Rule, class... Context>
@@ -66,14 +68,20 @@ bool try_line(std::string_view source_name, const std::vector<Rule>& table, std:
     return false;
 }
 
+template <class Rule>
+std::string unknown_line_text(std::string_view source_name, const std::vector<Rule>& table,
+                              std::string_view line) {
+    std::vector<std::string_view> words;
+    words.reserve(table.size());
+    for (const Rule& rule : table) words.push_back(rule.word);
+    return parse_error_text(source_name, words, line);
+}
+
 // Says on standard output that no row takes the line.
 template <class Rule>
 void report_unknown_line(std::string_view source_name, const std::vector<Rule>& table,
                          std::string_view line) {
-    std::vector<std::string_view> words;
-    words.reserve(table.size());
-    for (const Rule& rule : table) words.push_back(rule.word);
-    report_parse_error(source_name, words, line);
+    Vor_Base::trace("{}", unknown_line_text(source_name, table, line));
 }
 
 // Runs the first row that takes the line. If none does, says so on standard output and gives false.

@@ -8,12 +8,6 @@ namespace Vor_Server {
 using namespace Vor_Config;
 using namespace Vor_Data_Server;
 
-namespace {
-
-constexpr int ticks_per_second = 1000 / tick_ms;
-
-} // namespace
-
 bool report_bad_line(ServerState& state, int slot) {
     BadLines& lines = state.bad_lines;
     if (lines.reported[slot] < max_reported_lines) {
@@ -24,9 +18,8 @@ bool report_bad_line(ServerState& state, int slot) {
     return false;
 }
 
-void end_bad_line_tick(ServerState& state) {
+void end_bad_line_second(ServerState& state) {
     BadLines& lines = state.bad_lines;
-    if (++lines.ticks < ticks_per_second) return;
     for (int slot = 0; slot < player_slots; ++slot) {
         if (lines.left_out[slot] > 0)
             Vor_Base::trace("player {} sent {} more lines that are no command\n", slot, lines.left_out[slot]);

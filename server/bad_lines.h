@@ -9,7 +9,7 @@ namespace Vor_Server {
 // Counts one more bad line of the slot, and answers whether it is to be reported.
 bool report_bad_line(ServerState& state, int slot);
 
-// Once a tick. At the end of each second, says for each slot how many of its bad lines were left out.
-void end_bad_line_tick(ServerState& state);
+// At the end of each second: says for each slot how many of its bad lines were left out.
+void end_bad_line_second(ServerState& state);
 
 } // namespace Vor_Server

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/trace.h"
+#include <fmt/core.h>
+
 #include "data/record_lines.h"
 #include "server/connections.h"
+#include "server/console_share.h"
 #include "server/world.h"
 
 namespace Vor_Server {
@@ -45,17 +47,21 @@ bool take_hit(ServerState& state, Unit& loser) {
 
 } // namespace
 
+// The rounds go on the console as one report, on the attacker's slot's allowance.
 void combat(ServerState& state, Unit attacker, Unit defender) {
+    const int slot = attacker.owner;
     const Proto& attacking = proto_of(state, attacker);
     const Proto& defending = proto_of(state, defender);
+    std::string rounds;
     for (bool over = false; !over;) {
-        trace("combat_round\n");
-        trace("attack = {} / {} \n", show_unit(attacker), show_proto(attacking));
-        trace("defense = {} / {} \n", show_unit(defender), show_proto(defending));
+        rounds += "combat_round\n";
+        rounds += fmt::format("attack = {} / {} \n", show_unit(attacker), show_proto(attacking));
+        rounds += fmt::format("defense = {} / {} \n", show_unit(defender), show_proto(defending));
         Unit& loser = attacker_wins_round(state, attacking.attack, defending.defense) ? defender : attacker;
         over = take_hit(state, loser);
-        trace("combat_hit {:d}\n", over);
+        rounds += fmt::format("combat_hit {:d}\n", over);
     }
+    report_for(state, slot, rounds);
 }
 
 } // namespace Vor_Server

@@ -4,6 +4,7 @@
 #include "data/protocol.h"
 #include "server/bad_lines.h"
 #include "server/build_orders.h"
+#include "server/console_share.h"
 #include "server/costly_share.h"
 #include "server/game_start.h"
 #include "server/lobby.h"
@@ -74,7 +75,7 @@ void process_lines(ServerState& state, int slot) {
         const std::optional<std::string> line = take_line(player.line_buffer);
         if (!line) return;
         if (!try_line(parser_name, command_table(), *line, state, slot) && report_bad_line(state, slot))
-            report_unknown_line(parser_name, command_table(), *line);
+            report_for(state, slot, unknown_line_text(parser_name, command_table(), *line));
         if (player.waiting) player.line_buffer.insert(0, *line);
     }
 }

@@ -12,9 +12,11 @@ namespace Vor_Server {
 bool is_fit_name(const std::string& name);
 
 void parse_ping(ServerState& state, int slot);
+
+// These go to every player, a few a second for each slot; the rest change nothing and send nothing.
 void parse_username(ServerState& state, int slot, const std::string& name);
 void parse_userrace(ServerState& state, int slot, int race);
-// A text with a control character changes nothing and sends nothing.
+// So does a text with a control character.
 void parse_say(ServerState& state, int slot, const std::string& message);
 
 // Only noted: turns end by the clock.

@@ -6,8 +6,10 @@
 #include "data/limits.h"
 #include "data/protocol.h"
 #include "server/bad_lines.h"
+#include "server/chat_share.h"
 #include "server/commands.h"
 #include "server/connections.h"
+#include "server/console_share.h"
 #include "server/requests.h"
 
 namespace Vor_Server {
@@ -19,6 +21,8 @@ using namespace Vor_Data_Server;
 using namespace Vor_Net;
 
 namespace {
+
+constexpr int ticks_per_second = 1000 / tick_ms;
 
 ServerPlayer new_player(int slot, Socket socket) {
     return {{.id = slot, .name = "unknow"}, std::move(socket)};
@@ -52,6 +56,15 @@ void read_client(ServerState& state, int slot) {
     if (text.empty() || player.line_buffer.size() > max_client_line) drop_client(state, slot);
 }
 
+// The slots' allowances are counted by the second.
+void end_tick_of_second(ServerState& state) {
+    if (++state.ticks_of_second < ticks_per_second) return;
+    state.ticks_of_second = 0;
+    end_bad_line_second(state);
+    end_chat_second(state);
+    end_console_second(state);
+}
+
 } // namespace
 
 void accept_client(ServerState& state) {
@@ -83,7 +96,7 @@ void run_server(ServerState& state, int timeout_ms) {
     for (int slot = 0; slot < player_slots; ++slot) next_request_chunk(state, slot);
     send_backlogs(state);
     drop_silent_clients(state, silent_peer_limit);
-    end_bad_line_tick(state);
+    end_tick_of_second(state);
 }
 
 } // namespace Vor_Server

@@ -5,14 +5,16 @@
 #include <filesystem>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "base/byte_reader.h"
 #include "base/fatal.h"
 #include "base/installation.h"
 #include "base/latin1.h"
 #include "base/staged_file.h"
-#include "base/trace.h"
 #include "data/limits.h"
 #include "data/quoted_text.h"
+#include "server/console_share.h"
 #include "server/costly_share.h"
 #include "server/listings.h"
 
@@ -80,18 +82,23 @@ void write_save_file(const ServerState& state, const std::string& name) {
     file.commit();
 }
 
-// Runs the work on the named file between the two halves of one console line. True when it succeeded.
-bool attempt(std::string_view doing, const std::string& name, const std::function<void()>& work) {
-    trace("{} {} ...", doing, Vor_Data::console_text(name));
+constexpr std::string_view done = " done.\n";
+
+// Runs the work on the named file, and gives the end of its console line.
+std::string outcome(const std::string& name, const std::function<void()>& work) {
     try {
         require_plain_name(name);
         work();
     } catch (const std::runtime_error& error) {
-        trace(" failed : {}\n", error.what());
-        return false;
+        return fmt::format(" failed : {}\n", error.what());
     }
-    trace(" done.\n");
-    return true;
+    return std::string(done);
+}
+
+// Every end, a refusal before any check included, draws on the slot's allowance for the console.
+void report_attempt(ServerState& state, int slot, std::string_view doing, const std::string& name,
+                    std::string_view result, std::string_view after = {}) {
+    report_for(state, slot, fmt::format("{} {} ...{}{}", doing, Vor_Data::console_text(name), result, after));
 }
 
 } // namespace
@@ -99,20 +106,22 @@ bool attempt(std::string_view doing, const std::string& name, const std::functio
 // A save that fails while it writes has cost as much as one that succeeds.
 void save_game(ServerState& state, int slot, const std::string& name) {
     if (!costly_may_run(state, slot)) return;
-    attempt("saving", name, [&] {
+    const std::string result = outcome(name, [&] {
         require_allowed_name(state, slot, name);
         require_free_name(look_up(state, slot, name));
         charge_costly(state, slot, saved_line_count(state));
         write_save_file(state, name);
         state.saved_names[slot].insert(name);
     });
+    report_attempt(state, slot, "saving", name, result);
 }
 
 void load_game(ServerState& state, int slot, const std::string& name) {
     if (!costly_may_run(state, slot)) return;
-    if (attempt("loading", name,
-                [&] { const ByteReader opened(look_up(state, slot, name).meant(name), name); }))
-        trace("nothing was restored : the game goes on as it was\n");
+    const std::string result =
+        outcome(name, [&] { const ByteReader opened(look_up(state, slot, name).meant(name), name); });
+    report_attempt(state, slot, "loading", name, result,
+                   result == done ? "nothing was restored : the game goes on as it was\n" : "");
 }
 
 } // namespace Vor_Server

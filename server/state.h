@@ -51,7 +51,21 @@ inline bool is_free_slot(const ServerPlayer& player) {
 struct BadLines {
     std::array<int, Vor_Config::player_slots> reported{};
     std::array<int, Vor_Config::player_slots> left_out{};
-    int ticks = 0; // of this second
+};
+
+// What each slot has written on the console, less what the seconds have paid off, and what was left out of it
+// in this second.
+struct ConsoleShare {
+    std::array<std::int64_t, Vor_Config::player_slots> spent{};
+    std::array<std::int64_t, Vor_Config::player_slots> lines_left_out{};
+    std::array<std::int64_t, Vor_Config::player_slots> bytes_left_out{};
+};
+
+// The lines that each slot has had sent to every player, in the chat allowance's count, less what the seconds
+// have paid off, and the lines that were dropped in this second.
+struct ChatShare {
+    std::array<std::int64_t, Vor_Config::player_slots> spent{};
+    std::array<std::int64_t, Vor_Config::player_slots> dropped{};
 };
 
 // Every run fights the same fights.
@@ -82,6 +96,9 @@ struct ServerState {
 
     // These belong to the slots, not to their clients: leaving and coming back wins nothing.
     BadLines bad_lines;
+    ConsoleShare console;
+    ChatShare chat;
+    int ticks_of_second = 0;
     std::array<std::set<std::string>, Vor_Config::player_slots> saved_names;
 
     std::array<ServerPlayer, Vor_Config::player_slots> players;

@@ -5,6 +5,7 @@
 #include "server/connections.h"
 #include "server/listings.h"
 #include "server_fixture.h"
+#include "widest_records.h"
 
 namespace {
 
@@ -40,12 +41,13 @@ protected:
 };
 
 TEST_F(SlowClients, OneWhoNeverReadsIsDroppedOnceTheBacklogPassesTheLimitAndGetsNothingMore) {
-    anna.send("tile_packed ?\ntile ?\ntile ?\nsay still here\n");
+    fill_to_the_limits(state);
+    anna.send("tile_packed ?\ncity ?\ncity ?\ncity ?\nsay still here\n");
     bert.send("ping\n");
     tick_for({&anna, &bert});
     EXPECT_THAT(bert.lines_until("pong"), ElementsAre("pong"));
 
-    // The second answer waits for the share of costly commands, and no more than that.
+    // The later answers wait for the share of costly commands, and no more than that.
     std::string console;
     for (int ticks = 0; ticks < 100 && !is_free_slot(state.players[0]); ++ticks) console += tick();
     EXPECT_THAT(console, MatchesRegex(anna_left));
@@ -54,7 +56,7 @@ TEST_F(SlowClients, OneWhoNeverReadsIsDroppedOnceTheBacklogPassesTheLimitAndGets
 
     // What the system had taken before the drop still arrives; nothing after it does.
     tick();
-    EXPECT_THAT(anna.lines_until("never"), Each(AnyOf(StartsWith("tile "), StartsWith("t "))));
+    EXPECT_THAT(anna.lines_until("never"), Each(AnyOf(StartsWith("city "), StartsWith("t "))));
     EXPECT_TRUE(anna.closed());
 }
 
