@@ -184,9 +184,9 @@ TEST_F(Lobby, ANameCannotSmuggleALineIn) {
 }
 
 TEST_F(Lobby, AChatLineWithAControlCharacterIsRefused) {
-    for (const char* line : {"say \x1b]0;title\x07", "say \x1b[2J", "say a\tb", "say \x7f", "say \x01",
-                             "say \x9d"
-                             "0;title\x9c"})
+    // Octal, so that the digit after the first control character is not taken into its code.
+    for (const char* line :
+         {"say \x1b]0;title\x07", "say \x1b[2J", "say a\tb", "say \x7f", "say \x01", "say \2350;title\234"})
         expect_refused(line);
     order(anna, "say \xE9t\xE9 \\e[2J");
     EXPECT_THAT(bert.heard(), ElementsAre("say unknow > \xE9t\xE9 \\e[2J"));
