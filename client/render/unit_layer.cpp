@@ -62,8 +62,6 @@ void draw_unit(ClientState& state, const Unit& unit, Point position, Colouring& 
     }
 
     const Animation& animation = lookup_animation(state.animations, state.unit_art, state.protos, unit.proto);
-    for (const std::string& report : std::exchange(state.animations.reports, {}))
-        show_message(state, "{}\n", report);
     const SurfaceRef frame = frame_at(animation, unit_direction, state.tick_clock);
     if (!frame) return;
     const Surface* palette_image = entry_at(state.palette_images, unit.owner);
@@ -91,6 +89,8 @@ void draw_units(ClientState& state) {
     blit_surface(state.map_surface, state.screen, {});
     Colouring last;
     for (const auto& [position, unit] : units_in_view(state)) draw_unit(state, *unit, position, last);
+    for (const std::string& report : std::exchange(state.animations.reports, {}))
+        show_message(state, "{}\n", report);
 }
 
 } // namespace Vor_Render
