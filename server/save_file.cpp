@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -67,16 +68,23 @@ void require_allowed_name(const ServerState& state, int slot, const std::string&
         fatal("player {} has saved under {} names, the most in one run", slot, Vor_Config::max_saved_names);
 }
 
-std::int64_t saved_line_count(const ServerState& state) {
+// Made once for both the count and the file, since each copies the units and cities.
+std::vector<Listing> saved_lines(const ServerState& state) {
+    std::vector<Listing> lines;
+    lines.reserve(saved_listings.size());
+    for (const ListingMaker list : saved_listings) lines.push_back(list(state));
+    return lines;
+}
+
+std::int64_t line_count(const std::vector<Listing>& listings) {
     std::int64_t count = 0;
-    for (const ListingMaker list : saved_listings) count += list(state).count;
+    for (const Listing& lines : listings) count += lines.count;
     return count;
 }
 
-void write_save_file(const ServerState& state, const std::string& name) {
+void write_save_file(const std::vector<Listing>& listings, const std::string& name) {
     StagedFile file(name);
-    for (const ListingMaker list : saved_listings) {
-        const Listing lines = list(state);
+    for (const Listing& lines : listings) {
         for (int index = 0; index < lines.count; ++index) file.write(lines.line(index) + '\n');
     }
     file.commit();
@@ -109,8 +117,9 @@ void save_game(ServerState& state, int slot, const std::string& name) {
     const std::string result = outcome(name, [&] {
         require_allowed_name(state, slot, name);
         require_free_name(look_up(state, slot, name));
-        charge_costly(state, slot, saved_line_count(state));
-        write_save_file(state, name);
+        const std::vector<Listing> lines = saved_lines(state);
+        charge_costly(state, slot, line_count(lines));
+        write_save_file(lines, name);
         state.saved_names[slot].insert(name);
     });
     report_attempt(state, slot, "saving", name, result);
