@@ -93,14 +93,13 @@ TEST_F(SaveFiles, OneWhoseFolderCannotBeSyncedIsSavedAndTakesOneOfTheSlotsNames)
         return said + order(anna, R"(save "a0")");
     });
 
-    const std::string unsynced = " ... saved, but the folder could not be synced: Input/output error";
-    std::vector<std::string> expected;
-    for (int name = 0; name < names; ++name) expected.push_back(fmt::format("saving a{}{}", name, unsynced));
+    const std::string unsynced = " ... saved, but the folder could not be synced: Input/output error\n";
+    std::string expected;
+    for (int name = 0; name < names; ++name) expected += fmt::format("saving a{}{}", name, unsynced);
     for (int name = names; name < names + 8; ++name)
-        expected.push_back(fmt::format(
-            "saving a{} ... failed : player 0 has saved under 16 names, the most in one run", name));
-    expected.push_back("saving a0" + unsynced);
-    EXPECT_THAT(split_lines(console), ElementsAreArray(expected));
+        expected += fmt::format(
+            "saving a{} ... failed : player 0 has saved under 16 names, the most in one run\n", name);
+    EXPECT_EQ(console, expected + "saving a0" + unsynced);
     EXPECT_THAT(list_folder(), SizeIs(names));
     EXPECT_THAT(read_file("a0"), StartsWith("game game w="));
 }
