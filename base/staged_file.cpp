@@ -63,9 +63,9 @@ const std::filesystem::path& StagedFile::close() {
     return staging_;
 }
 
-// The bytes reach the disk before the name does, and the name before the commit ends: after a crash of the
-// system the destination holds the old file or the new one, whole. The lock goes only after the rename, so
-// that no sweep meets the file unlocked.
+// The bytes reach the disk before the name does, and the name before the commit ends, or the commit says
+// why not: after a crash of the system the destination holds the old file or the new one, whole. The lock
+// goes only after the rename, so that no sweep meets the file unlocked.
 std::string StagedFile::commit() {
     const fs::path& written = close();
     if (fdatasync(fileno(file_.get())) != 0) fail();
