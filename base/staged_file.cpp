@@ -20,6 +20,10 @@ namespace {
 
 constexpr std::string_view staging_prefix = ".staged-";
 
+std::string error_text(int error) {
+    return std::generic_category().message(error);
+}
+
 } // namespace
 
 StagedFile::StagedFile(std::filesystem::path destination) : destination_(std::move(destination)) {
@@ -59,28 +63,30 @@ const std::filesystem::path& StagedFile::close() {
     return staging_;
 }
 
-// The bytes reach the disk before the name does, and the name before the commit ends: after a crash of the
-// system the destination holds the old file or the new one, whole. The lock goes only after the rename, so
-// that no sweep meets the file unlocked.
-void StagedFile::commit() {
+// The bytes reach the disk before the name does, and the name before the commit ends, or the commit says
+// why not: after a crash of the system the destination holds the old file or the new one, whole. The lock
+// goes only after the rename, so that no sweep meets the file unlocked.
+std::string StagedFile::commit() {
     const fs::path& written = close();
     if (fdatasync(fileno(file_.get())) != 0) fail();
     if (std::rename(written.c_str(), destination_.c_str()) != 0) fail();
     staging_.clear();
-    sync_folder();
-    if (close_file(file_.release()) != 0) fail();
+    std::string trouble = sync_folder();
+    if (close_file(file_.release()) != 0 && trouble.empty())
+        trouble = fmt::format("the file could not be closed: {}", error_text(errno));
+    return trouble;
 }
 
-void StagedFile::sync_folder() const {
+std::string StagedFile::sync_folder() const {
     const fs::path folder = destination_.parent_path();
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) fail();
+    if (descriptor < 0)
+        return fmt::format("the folder could not be opened to sync it: {}", error_text(errno));
     // A file system that cannot sync a folder says so with EINVAL; the file is on the disk all the same.
     const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
     const int failure = errno;
     ::close(descriptor);
-    errno = failure;
-    if (!synced) fail();
+    return synced ? "" : fmt::format("the folder could not be synced: {}", error_text(failure));
 }
 
 // The system drops the lock of a process that dies, however it dies, so a staged file that can be locked
@@ -98,7 +104,7 @@ void remove_abandoned_files(const fs::path& folder) {
 }
 
 void StagedFile::fail() const {
-    fatal("cannot write {}: {}", destination_.native(), std::generic_category().message(errno));
+    fatal("cannot write {}: {}", destination_.native(), error_text(errno));
 }
 
 } // namespace Vor_Base

@@ -54,7 +54,8 @@ void unpack_packed_file() {
     ByteReader input("packed.sav");
     StagedFile output("copy");
     Vor_Unpack::explode(input, [&](std::string_view block) { output.write(block); }, [](std::int64_t) {});
-    output.commit();
+    if (const std::string trouble = output.commit(); !trouble.empty())
+        fatal("copy is written, but {}", trouble);
 }
 
 void unpacking(benchmark::State& run) {

@@ -69,14 +69,16 @@ void unpack_with_progress(const FileKind& kind, ByteReader& packed, StagedFile& 
     Vor_Unpack::explode(packed, write_block, in_percent(progress, "unpacking", packed.size()));
 }
 
-// The copy gets its name last, so that another program in the same folder never meets half of it.
+// The copy gets its name last, so that another program in the same folder never meets half of it. Once it
+// has, the file is read and the copy whole, so what fails after that is only said.
 GameFile unpack_and_parse(const FileKind& kind, ByteReader& packed, std::string_view name,
                           const ProgressAction& progress) {
     StagedFile copy(unpacked_file);
     unpack_with_progress(kind, packed, copy, progress);
     ByteReader input(copy.close(), fmt::format("{} (unpacked)", name));
     GameFile file = parse_with_progress(kind, input, progress);
-    copy.commit();
+    if (const std::string trouble = copy.commit(); !trouble.empty())
+        trace("{} is written, but {}\n", unpacked_file, trouble);
     return file;
 }
 

@@ -82,25 +82,25 @@ std::int64_t line_count(const std::vector<Listing>& listings) {
     return count;
 }
 
-void write_save_file(const std::vector<Listing>& listings, const std::string& name) {
+// Gives what went wrong once the file had taken its name, if anything did.
+std::string write_save_file(const std::vector<Listing>& listings, const std::string& name) {
     StagedFile file(name);
     for (const Listing& lines : listings) {
         for (int index = 0; index < lines.count; ++index) file.write(lines.line(index) + '\n');
     }
-    file.commit();
+    return file.commit();
 }
 
 constexpr std::string_view done = " done.\n";
 
-// Runs the work on the named file, and gives the end of its console line.
-std::string outcome(const std::string& name, const std::function<void()>& work) {
+// Runs the work on the named file, and gives the end of its console line: the work's own, or the failure.
+std::string outcome(const std::string& name, const std::function<std::string()>& work) {
     try {
         require_plain_name(name);
-        work();
+        return work();
     } catch (const std::runtime_error& error) {
         return fmt::format(" failed : {}\n", error.what());
     }
-    return std::string(done);
 }
 
 // Every end, a refusal before any check included, draws on the slot's allowance for the console.
@@ -111,7 +111,8 @@ void report_attempt(ServerState& state, int slot, std::string_view doing, const 
 
 } // namespace
 
-// A save that fails while it writes has cost as much as one that succeeds.
+// A save that fails while it writes has cost as much as one that succeeds. Once the file has its name, the
+// old one is gone and the new one is there to stay, so it takes one of the slot's names whatever follows.
 void save_game(ServerState& state, int slot, const std::string& name) {
     if (!costly_may_run(state, slot)) return;
     const std::string result = outcome(name, [&] {
@@ -119,16 +120,19 @@ void save_game(ServerState& state, int slot, const std::string& name) {
         require_free_name(look_up(state, slot, name));
         const std::vector<Listing> lines = saved_lines(state);
         charge_costly(state, slot, line_count(lines));
-        write_save_file(lines, name);
+        const std::string trouble = write_save_file(lines, name);
         state.saved_names[slot].insert(name);
+        return trouble.empty() ? std::string(done) : fmt::format(" saved, but {}\n", trouble);
     });
     report_attempt(state, slot, "saving", name, result);
 }
 
 void load_game(ServerState& state, int slot, const std::string& name) {
     if (!costly_may_run(state, slot)) return;
-    const std::string result =
-        outcome(name, [&] { const ByteReader opened(look_up(state, slot, name).meant(name), name); });
+    const std::string result = outcome(name, [&] {
+        const ByteReader opened(look_up(state, slot, name).meant(name), name);
+        return std::string(done);
+    });
     report_attempt(state, slot, "loading", name, result,
                    result == done ? "nothing was restored : the game goes on as it was\n" : "");
 }

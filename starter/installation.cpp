@@ -41,9 +41,11 @@ void write_file(const fs::path& folder, std::string name, std::string_view bytes
     const fs::path path = folder / name;
     fs::create_directories(path.parent_path());
 
+    // A run that stops here is done again by the next, as after any error.
     StagedFile file(path);
     file.write(bytes);
-    file.commit();
+    if (const std::string trouble = file.commit(); !trouble.empty())
+        fatal("{} is written, but {}", path.native(), trouble);
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #include <cerrno>
 #include <csignal>
-#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <stop_token>
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -73,7 +71,7 @@ TEST_F(Files, AStagedFileReplacesTheOldOneOnlyWhenItIsCommitted) {
 
     StagedFile file("kept");
     file.write("new");
-    file.commit();
+    EXPECT_EQ(file.commit(), "");
     EXPECT_EQ(read_file("kept"), "new");
     EXPECT_THAT(list_folder(), ElementsAre("kept"));
 }
@@ -103,7 +101,7 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     waitpid(writer, nullptr, 0);
     EXPECT_THAT(list_folder(), Contains(theirs[0]));
     remove_abandoned_files(".");
-    ours.commit();
+    EXPECT_EQ(ours.commit(), "");
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
 }
 
@@ -119,61 +117,53 @@ TEST_F(Files, AStagedFileIsWrittenWhileASweepRunsWithoutPause) {
         failed += error_of([] {
                       StagedFile file("kept");
                       file.write("new");
-                      file.commit();
+                      if (!file.commit().empty()) fatal("the folder could not be synced");
                   }) != "no error";
     }
     EXPECT_EQ(failed, 0) << "of " << writes;
 }
 
-// From here on, in this process, the system call fails with the error, as a broken disk would, or a file
-// system that cannot do it.
-void refuse_system_call(int number, int error = EIO) {
-    std::array filter = {
-        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 1),
-        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
-        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{filter.size(), filter.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        fatal("cannot refuse a system call");
+// Writes a new file under the name, with a failure made ready before the commit; gives what the commit
+// says.
+std::string commit_new(const std::function<void()>& before_commit) {
+    StagedFile file("kept");
+    file.write("new");
+    before_commit();
+    return file.commit();
 }
 
-// The bytes must be on the disk before the new file takes the name, and the name before the commit ends.
-TEST_F(Files, AStagedFileWhoseBytesOrNameCannotReachTheDiskFails) {
-    const auto commit_with_refused = [](int number) {
-        refuse_system_call(number);
-        std::cerr << error_of([] {
-            StagedFile file("kept");
-            file.write("new");
-            file.commit();
-        });
-        _exit(1);
-    };
+// From here on no file, folder or socket can be opened in this process.
+void use_up_descriptors() {
+    const int lowest_free = dup(STDIN_FILENO);
+    close(lowest_free);
+    const rlimit none_left{static_cast<rlim_t>(lowest_free), static_cast<rlim_t>(lowest_free)};
+    setrlimit(RLIMIT_NOFILE, &none_left);
+}
+
+// The bytes must be on the disk before the new file takes the name, and until then a failure keeps the old
+// one.
+TEST_F(Files, AStagedFileWhoseBytesCannotReachTheDiskFailsAndLeavesTheOldOne) {
     write_file("kept", "old");
-    EXPECT_EXIT(commit_with_refused(SYS_fdatasync), ExitedWithCode(1),
-                "^cannot write kept: Input/output error$");
+    EXPECT_EQ(in_child_process([] { return commit_new([] { refuse_system_call(SYS_fdatasync); }); }),
+              "cannot write kept: Input/output error");
     EXPECT_EQ(read_file("kept"), "old");
-    EXPECT_EXIT(commit_with_refused(SYS_fsync), ExitedWithCode(1), "^cannot write kept: Input/output error$");
-    EXPECT_EQ(read_file("kept"), "new");
     EXPECT_THAT(list_folder(), ElementsAre("kept"));
 }
 
-// Some file systems cannot sync a folder at all; the file itself is on the disk by then.
-TEST_F(Files, AStagedFileIsKeptWhereTheFileSystemCannotSyncAFolder) {
-    write_file("kept", "old");
-    EXPECT_EXIT(
-        {
-            refuse_system_call(SYS_fsync, EINVAL);
-            StagedFile file("kept");
-            file.write("new");
-            file.commit();
-            _exit(0);
-        },
-        ExitedWithCode(0), "");
-    EXPECT_EQ(read_file("kept"), "new");
-    EXPECT_THAT(list_folder(), ElementsAre("kept"));
+// Once the file has its name the old one is gone, so the commit only says what failed after that. Some file
+// systems cannot sync a folder at all; the file itself is on the disk by then.
+TEST_F(Files, AStagedFileWhoseFolderCannotBeSyncedKeepsItsNameAndSaysSo) {
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { refuse_system_call(SYS_fsync, EINVAL); }, ""},
+        {[] { refuse_system_call(SYS_fsync); }, "the folder could not be synced: Input/output error"},
+        {use_up_descriptors, "the folder could not be opened to sync it: Too many open files"},
+    };
+    for (const auto& [failure, said] : cases) {
+        write_file("kept", "old");
+        EXPECT_EQ(in_child_process([&] { return commit_new(failure); }), said);
+        EXPECT_EQ(read_file("kept"), "new") << said;
+        EXPECT_THAT(list_folder(), ElementsAre("kept")) << said;
+    }
 }
 
 // There no sweep can take a staged file, and so the writer needs no lock.
@@ -185,7 +175,7 @@ TEST_F(Files, AStagedFileIsWrittenWhereTheFileSystemKeepsNoLocks) {
                 StagedFile file("kept");
                 file.write("new");
                 remove_abandoned_files(".");
-                file.commit();
+                std::cerr << file.commit();
                 std::cerr << read_file("kept");
                 std::exit(0);
             },

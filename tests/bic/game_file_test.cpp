@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
 
 #include "base/fatal.h"
 #include "bic/game_file.h"
@@ -129,6 +130,28 @@ TEST_F(GameFiles, AnImplodedFileReadsTheSameAndLeavesOnlyItsPlainCopy) {
     EXPECT_EQ(read("game.sav", implode(plain).substr(0, 90)), "game.sav: unexpected end of file");
     EXPECT_THAT(list_folder(), ElementsAre("game.sav", "tmp.dat"));
     EXPECT_EQ(read_file("tmp.dat"), plain);
+}
+
+// The copy is there for other programs, and whole once it has its name: a folder that cannot be synced after
+// that stops no reading.
+TEST_F(GameFiles, AnUnpackingIsReadWhereTheFolderCannotBeSynced) {
+    const std::string plain = sample_saved_game(4, 3);
+    read("game.sav", plain);
+    const std::string summary = show_game_file(file);
+    write_file("game.sav", implode(plain));
+
+    const std::string reading = in_child_process([] {
+        refuse_system_call(SYS_fsync);
+        std::string error;
+        const std::string traced = output_of([&] { error = error_of([] { read_game_file("game.sav"); }); });
+        return error + "\n" + traced;
+    });
+    EXPECT_THAT(reading, StartsWith("no error\n"));
+    EXPECT_THAT(reading,
+                HasSubstr("tmp.dat is written, but the folder could not be synced: Input/output error\n" +
+                          summary + "\n"));
+    EXPECT_EQ(read_file("tmp.dat"), plain);
+    EXPECT_THAT(list_folder(), ElementsAre("game.sav", "tmp.dat"));
 }
 
 TEST_F(GameFiles, AnotherReaderInTheSameFolderDoesNotDisturbAnUnpacking) {

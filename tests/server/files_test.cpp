@@ -1,6 +1,7 @@
 #include <csignal>
 #include <future>
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "data/limits.h"
@@ -78,6 +79,29 @@ TEST_F(SaveFiles, AFailedSaveTakesNoneOfTheSlotsNames) {
                         HasSubstr(" failed : cannot write a"));
     });
     EXPECT_EQ(order(anna, R"(save "b")"), "saving b ... done.\n");
+}
+
+// Once a save's file has its name, the old file is gone and the new one stays, so the name is taken: saving
+// where the folder cannot be synced makes no more files than a slot has names.
+TEST_F(SaveFiles, OneWhoseFolderCannotBeSyncedIsSavedAndTakesOneOfTheSlotsNames) {
+    constexpr int names = Vor_Config::max_saved_names;
+    write_file("a0", "game game of old");
+    const std::string console = in_child_process([&] {
+        refuse_system_call(SYS_fsync);
+        std::string said;
+        for (int name = 0; name < names + 8; ++name) said += order(anna, fmt::format(R"(save "a{}")", name));
+        return said + order(anna, R"(save "a0")");
+    });
+
+    const std::string unsynced = " ... saved, but the folder could not be synced: Input/output error\n";
+    std::string expected;
+    for (int name = 0; name < names; ++name) expected += fmt::format("saving a{}{}", name, unsynced);
+    for (int name = names; name < names + 8; ++name)
+        expected += fmt::format(
+            "saving a{} ... failed : player 0 has saved under 16 names, the most in one run\n", name);
+    EXPECT_EQ(console, expected + "saving a0" + unsynced);
+    EXPECT_THAT(list_folder(), SizeIs(names));
+    EXPECT_THAT(read_file("a0"), StartsWith("game game w="));
 }
 
 // Each entry of the folder is a line of the share.

@@ -1,14 +1,20 @@
 #include "tests/support/sandbox.h"
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/fatal.h"
@@ -71,6 +77,47 @@ void with_full_disk(std::size_t room, const std::function<void()>& action) {
     setrlimit(RLIMIT_FSIZE, &full);
     const Owned<const rlimit, [](const rlimit* limit) { setrlimit(RLIMIT_FSIZE, limit); }> restored(&normal);
     action();
+}
+
+void refuse_system_call(int number, int error) {
+    std::array filter = {
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{filter.size(), filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        fatal("cannot refuse a system call");
+}
+
+std::string in_child_process(const std::function<std::string()>& action) {
+    std::array<int, 2> answer{};
+    if (pipe(answer.data()) != 0) fatal("cannot make a pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        std::string given;
+        try {
+            given = action();
+        } catch (const FatalError& error) {
+            given = error.what();
+        }
+        const bool whole = write(answer[1], given.data(), given.size()) == std::ssize(given);
+        _exit(whole ? 0 : 1);
+    }
+    close(answer[1]);
+    std::string given;
+    std::array<char, 4096> block{};
+    for (ssize_t size = 0; (size = read(answer[0], block.data(), block.size())) > 0;)
+        given.append(block.data(), size);
+    close(answer[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fatal("the child process ended with status {}", status);
+    return given;
 }
 
 void write_file(const fs::path& path, std::string_view bytes) {

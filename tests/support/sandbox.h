@@ -1,6 +1,7 @@
 // A working folder and a standard output of one's own.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +45,14 @@ std::string error_of(const std::function<void()>& action);
 
 // Runs the action while no file may grow beyond `room` bytes, as on a disk that is full.
 void with_full_disk(std::size_t room, const std::function<void()>& action);
+
+// From here on, in this process, the system call fails with the error, as a broken disk would, or a file
+// system that cannot do it.
+void refuse_system_call(int number, int error = EIO);
+
+// What an action gives, or the fatal error that it ends in, when it runs in a child process: for an action
+// that changes the process for good, such as a refused system call.
+std::string in_child_process(const std::function<std::string()>& action);
 
 // Makes the folders on the way.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
