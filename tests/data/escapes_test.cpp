@@ -2,6 +2,7 @@
 // longest: the two must agree on every input, in what they read, where they stop and whether they fail.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -21,13 +22,6 @@ struct Outcome {
 
     bool operator==(const Outcome&) const = default;
 };
-
-Outcome outcome_of(std::string (*read)(Parser&), std::string_view input) {
-    Parser in("", input);
-    std::string text = read(in);
-    if (in.failure()) return {};
-    return {text, in.rest().size()};
-}
 
 const std::array<std::string, code_count>& every_form() {
     static const auto forms = [] {
@@ -64,15 +58,35 @@ std::string plain_quoted_string(Parser& in) {
     return text;
 }
 
-testing::AssertionResult reads_as_before(const std::string& inside) {
-    const std::string input = "\"" + inside + "\"";
+// The text lies alone in a buffer of its own size, where the sanitizer sees a byte read beyond its end.
+Outcome outcome_of(std::string (*read)(Parser&), const std::string& input) {
+    const auto alone = std::make_unique_for_overwrite<char[]>(input.size());
+    std::ranges::copy(input, alone.get());
+    Parser in("", {alone.get(), input.size()});
+    std::string text = read(in);
+    if (in.failure()) return {};
+    return {text, in.rest().size()};
+}
+
+testing::AssertionResult reads_as_before_in(const std::string& input) {
     const Outcome expected = outcome_of(plain_quoted_string, input);
     const Outcome read = outcome_of(p_quoted_string, input);
     if (read == expected) return testing::AssertionSuccess();
     return testing::AssertionFailure()
-           << quoted_text(inside) << " reads as " << quoted_text(read.text.value_or("(a failure)")) << ", "
+           << quoted_text(input) << " reads as " << quoted_text(read.text.value_or("(a failure)")) << ", "
            << read.left << " left, not as " << quoted_text(expected.text.value_or("(a failure)")) << ", "
            << expected.left << " left";
+}
+
+enum class Cut : bool { no, too };
+
+// As a whole quoted text, and cut short after it too if asked.
+testing::AssertionResult reads_as_before(const std::string& inside, Cut cut = Cut::too) {
+    const std::string cut_short = "\"" + inside;
+    if (cut == Cut::too) {
+        if (auto result = reads_as_before_in(cut_short); !result) return result;
+    }
+    return reads_as_before_in(cut_short + "\"");
 }
 
 std::vector<std::string> escapes() {
@@ -87,14 +101,13 @@ TEST(Escapes, EachFormCutShortOrFollowedByAnyCharacterReadsAsBefore) {
         for (std::size_t length = 1; length <= form.size(); ++length) {
             for (int next = 0; next < code_count; ++next) {
                 ASSERT_TRUE(reads_as_before(form.substr(0, length) + static_cast<char>(next)));
-                ASSERT_TRUE(reads_as_before(form.substr(0, length) + static_cast<char>(next) + "1"));
             }
         }
     }
 }
 
 // Every text of up to three characters after a backslash, from the characters of the escapes, their
-// neighbours, the quote, the backslash and the separator.
+// neighbours, the quote, the backslash and the separator. The cuts are those of the test above.
 TEST(Escapes, EveryShortTextAfterABackslashReadsAsBefore) {
     std::set<char> characters = {'"', '\\', '&', ' '};
     for (const std::string& form : escapes()) {
@@ -109,7 +122,7 @@ TEST(Escapes, EveryShortTextAfterABackslashReadsAsBefore) {
         for (const char second : alphabet) {
             ASSERT_TRUE(reads_as_before(after_backslash(first, second)));
             for (const char third : alphabet)
-                ASSERT_TRUE(reads_as_before(after_backslash(first, second, third)));
+                ASSERT_TRUE(reads_as_before(after_backslash(first, second, third), Cut::no));
         }
     }
 }
