@@ -62,8 +62,7 @@ const std::array<std::vector<int>, code_count>& escapes_by_second_char() {
             if (form.size() > 1) codes[char_code(form[1])].push_back(code);
         }
         for (std::vector<int>& list : codes)
-            std::ranges::stable_sort(list, std::greater{},
-                                     [](int code) { return written_forms()[code].size(); });
+            std::ranges::sort(list, std::greater{}, [](int code) { return written_forms()[code].size(); });
         return codes;
     }();
     return table;
