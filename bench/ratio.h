@@ -13,6 +13,9 @@ struct Comparison {
     std::function<void()> baseline;
     double limit;                          // the ratio that the subject should stay under
     std::function<void()> prepare = [] {}; // before each of the two, and not timed
+    // How many times the baseline's work the subject does, for a baseline that does less of the same work:
+    // the ratio is then one of the time for each unit of work.
+    double baseline_scale = 1;
 };
 
 // Runs the two in turn. The time reported is the subject's.
@@ -32,7 +35,7 @@ inline void compare(benchmark::State& run, const Comparison& comparison) {
         subject_total += seconds;
         run.SetIterationTime(seconds);
     }
-    run.counters["ratio"] = subject_total / baseline_total;
+    run.counters["ratio"] = subject_total / (baseline_total * comparison.baseline_scale);
     run.counters["limit"] = comparison.limit;
 }
 

@@ -1,8 +1,10 @@
 // The end of a turn with 8 clients, at the limits of the units and cities and at an eighth of them, against
 // only writing the same bytes; and a client's intake of such a turn, against as many lines for one unit and
-// one city.
+// one city, and with the widest names, against the same turn with short ones.
 #include <algorithm>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "data/protocol.h"
@@ -33,15 +35,23 @@ struct World {
 constexpr World at_the_limits{static_cast<int>(max_units), static_cast<int>(max_cities)};
 constexpr World an_eighth{at_the_limits.units / 8, at_the_limits.cities / 8};
 
+constexpr std::string_view short_name = "Town";
+// Every letter is written as a number between quotes: the widest city line there is.
+const std::string widest_name(max_name_length, '\xFF');
+
 // A quarter of the cities finish a unit this turn, while there is room. The units stand on one tile and the
 // cities on another, far from it, so that a frame of the client's draws one unit and no city.
-void fill(Vor_Data_Server::ServerState& state, World world) {
+void fill(Vor_Data_Server::ServerState& state, World world, std::string_view name = short_name) {
     state.units.clear();
     state.cities.clear();
     for (int id = 1; id <= world.units; ++id) state.units.store_first({.id = id, .owner = id % player_slots});
     for (int id = 1; id <= world.cities; ++id) {
-        state.cities.store_first(
-            {.id = id, .x = 20, .y = 16, .name = "Town", .owner = id % player_slots, .shield = id % 20});
+        state.cities.store_first({.id = id,
+                                  .x = 20,
+                                  .y = 16,
+                                  .name = std::string(name),
+                                  .owner = id % player_slots,
+                                  .shield = id % 20});
     }
 }
 
@@ -120,38 +130,77 @@ std::pair<std::string, std::string> turn_lines(const Vor_Data_Server::ServerStat
     return {all, one};
 }
 
-// The client already knows the world, as it does after a turn. The baseline's knows nothing.
-void client_intake(benchmark::State& run) {
-    Vor_Data_Server::ServerState server;
-    fill(server, at_the_limits);
-    const RecordList<Unit> known_units = server.units;
-    const RecordList<City> known_cities = server.cities;
-    output_of([&] { Vor_Server::end_of_turn(server); });
-    const auto [all, one] = turn_lines(server);
+// The world as the client knows it after a turn, and the lines of the next turn's end.
+struct TurnEnd {
+    RecordList<Unit> units;
+    RecordList<City> cities;
+    std::string all;
+    std::string one;
+};
 
-    const RedirectedOutput quiet("/dev/null");
-    BareClient client;
-    // Its one type of art has no file, so the frame that "start" asks for draws no units.
-    client.state.unit_art = {{.name = "none"}};
-    // As the client's connection reads them.
-    const auto hear = [&](std::string_view text) {
+TurnEnd turn_end(std::string_view city_name) {
+    Vor_Data_Server::ServerState server;
+    fill(server, at_the_limits, city_name);
+    TurnEnd turn{.units = server.units, .cities = server.cities};
+    output_of([&] { Vor_Server::end_of_turn(server); });
+    std::tie(turn.all, turn.one) = turn_lines(server);
+    return turn;
+}
+
+// A client that takes lines as its connection reads them, knowing the world of `known` before each run.
+struct Intake {
+    explicit Intake(const TurnEnd& world) : known(world) {
+        // Its one type of art has no file, so the frame that "start" asks for draws no units.
+        client.state.unit_art = {{.name = "none"}};
+    }
+
+    void hear(std::string_view text) {
         for (std::size_t at = 0; at < text.size(); at += read_size) client.hear(text.substr(at, read_size));
-    };
-    RecordList<Unit> parked_units;
-    RecordList<City> parked_cities;
-    const auto prepare = [&] {
+    }
+
+    void prepare() {
         parked_units.clear();
         parked_cities.clear();
-        client.state.units = known_units;
-        client.state.cities = known_cities;
-    };
-    const auto knowing_nothing = [&] {
+        client.state.units = known.units;
+        client.state.cities = known.cities;
+    }
+
+    // The lists go aside rather than away, so that freeing them is not timed.
+    void forget_the_world() {
         parked_units = std::exchange(client.state.units, {});
         parked_cities = std::exchange(client.state.cities, {});
-        hear(one);
+    }
+
+    const TurnEnd& known;
+    const RedirectedOutput quiet{"/dev/null"};
+    BareClient client;
+    RecordList<Unit> parked_units;
+    RecordList<City> parked_cities;
+};
+
+// The baseline's client knows nothing.
+void client_intake(benchmark::State& run) {
+    const TurnEnd turn = turn_end(short_name);
+    Intake intake(turn);
+    const auto knowing_nothing = [&] {
+        intake.forget_the_world();
+        intake.hear(turn.one);
     };
-    compare(run, {[&] { hear(all); }, knowing_nothing, 1.5, prepare});
+    compare(run, {[&] { intake.hear(turn.all); }, knowing_nothing, 1.5, [&] { intake.prepare(); }});
 }
 COMPARISON(client_intake);
+
+// Each byte of a city's name, escaped at its widest, against each byte of the same turn with short names.
+void client_intake_of_the_widest_names(benchmark::State& run) {
+    const TurnEnd wide = turn_end(widest_name);
+    const TurnEnd plain = turn_end(short_name);
+    Intake intake(plain);
+    const double bytes_for_each =
+        static_cast<double>(wide.all.size()) / static_cast<double>(plain.all.size());
+    compare(run, {[&] { intake.hear(wide.all); }, [&] { intake.hear(plain.all); }, 1.5,
+                  [&] { intake.prepare(); }, bytes_for_each});
+    run.counters["megabytes"] = static_cast<double>(wide.all.size()) / 1e6;
+}
+COMPARISON(client_intake_of_the_widest_names);
 
 } // namespace

@@ -39,6 +39,28 @@ constexpr auto file_kinds = std::to_array<FileKind>({
     {".sav", "SAV", "CIV3", expect_sav_head, sav_parser},
 });
 
+// The seeds' message names neither the file nor what would have been read, so a line before it does.
+[[noreturn]] void refuse_unknown_suffix(std::string_view name) {
+    std::string suffixes;
+    for (const FileKind& kind : file_kinds)
+        suffixes += fmt::format("{}{}", suffixes.empty() ? "" : ", ", kind.suffix);
+    trace("{}: only files named with one of {} are read, in either case\n", name, suffixes);
+    fatal("unknow filename!");
+}
+
+// The kind's message says what the head should be, but not of which file; a line before it does, and why.
+void expect_unpacked_head(const FileKind& kind, std::string_view name, std::string_view head) {
+    try {
+        kind.expect_head(head);
+    } catch (const FatalError&) {
+        if (Vor_Unpack::starts_imploded(head))
+            trace("{}: it unpacks to a packed file, and a file packed twice is not read\n", name);
+        else
+            trace("{}: it unpacks to something other than a {} file\n", name, kind.label);
+        throw;
+    }
+}
+
 PositionCallback in_percent(const ProgressAction& progress, std::string_view stage, std::int64_t size) {
     return [&progress, stage, size](std::int64_t position) {
         if (!progress) return;
@@ -56,11 +78,11 @@ GameFile parse_with_progress(const FileKind& kind, ByteReader& input, const Prog
 
 // The progress is told in percent of the packed bytes. The first block must begin with the kind's head, and
 // no block may take the copy past its limit: both are checked before the block is written.
-void unpack_with_progress(const FileKind& kind, ByteReader& packed, StagedFile& copy,
+void unpack_with_progress(const FileKind& kind, ByteReader& packed, std::string_view name, StagedFile& copy,
                           const ProgressAction& progress) {
     std::int64_t unpacked = 0;
     const auto write_block = [&](std::string_view bytes) {
-        if (unpacked == 0) kind.expect_head(bytes.substr(0, tag_size));
+        if (unpacked == 0) expect_unpacked_head(kind, name, bytes.substr(0, tag_size));
         unpacked += std::ssize(bytes);
         if (unpacked > max_unpacked_size)
             packed.fail(fmt::format("unpacks to more than the limit of {} bytes", max_unpacked_size));
@@ -74,7 +96,7 @@ void unpack_with_progress(const FileKind& kind, ByteReader& packed, StagedFile& 
 GameFile unpack_and_parse(const FileKind& kind, ByteReader& packed, std::string_view name,
                           const ProgressAction& progress) {
     StagedFile copy(unpacked_file);
-    unpack_with_progress(kind, packed, copy, progress);
+    unpack_with_progress(kind, packed, name, copy, progress);
     ByteReader input(copy.close(), fmt::format("{} (unpacked)", name));
     GameFile file = parse_with_progress(kind, input, progress);
     if (const std::string trouble = copy.commit(); !trouble.empty())
@@ -86,7 +108,7 @@ GameFile unpack_and_parse(const FileKind& kind, ByteReader& packed, std::string_
 
 GameFile read_game_file(std::string_view name, const ProgressAction& progress) {
     const FileKind* kind = find_by(file_kinds, &FileKind::suffix, Vor_Util::file_suffix(name));
-    if (!kind) fatal("unknow filename!");
+    if (!kind) refuse_unknown_suffix(name);
 
     trace("parsing file \"{}\"\n", name);
     remove_abandoned_files(std::filesystem::path(unpacked_file).parent_path());

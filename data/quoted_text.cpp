@@ -1,6 +1,10 @@
 #include "data/quoted_text.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -18,6 +22,7 @@ constexpr auto control_names = std::to_array<std::string_view>({
 });
 constexpr int shift_out = 14;
 constexpr int delete_code = 127;
+constexpr int code_count = 256;
 
 // Stands for nothing: it parts an escape from a character that would read as more of it.
 constexpr std::string_view separator = "\\&";
@@ -26,28 +31,61 @@ bool needs_separator(char previous, char next) {
     return (char_code(previous) > delete_code && is_digit(next)) || (previous == shift_out && next == 'H');
 }
 
-const std::array<std::string, 256>& written_forms() {
+const std::array<std::string, code_count>& written_forms() {
     static const auto forms = [] {
-        std::array<std::string, 256> table;
+        std::array<std::string, code_count> table;
         for (int code = 0; code < std::ssize(table); ++code) table[code] = escaped_char(code);
         return table;
     }();
     return forms;
 }
 
-// At a backslash. The longest escape wins, since \SO is also how \SOH begins.
-char p_escape(Parser& in) {
-    char meant = '\\';
-    std::size_t length = 1;
-    for (int code = 0; const std::string& form : written_forms()) {
-        if (form.size() > length && in.rest().starts_with(form)) {
-            meant = static_cast<char>(code);
-            length = form.size();
+constexpr int first_numbered = delete_code + 1;
+constexpr std::size_t numbered_size = 4; // \128 to \255
+
+// What a backslash and three digits stand for, if they write a code that is written as a number.
+std::optional<char> numbered_escape(std::string_view text) {
+    if (text.size() < numbered_size || !std::all_of(text.begin() + 1, text.begin() + numbered_size, is_digit))
+        return std::nullopt;
+    const int code = (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+    if (code < first_numbered || code >= code_count) return std::nullopt;
+    return static_cast<char>(code);
+}
+
+// The codes whose escapes go on with each character after the backslash, longest first, since \SO is also how
+// \SOH begins. The numbers are left out: they are read as numbers, not looked for one by one.
+const std::array<std::vector<int>, code_count>& escapes_by_second_char() {
+    static const auto table = [] {
+        std::array<std::vector<int>, code_count> codes;
+        for (int code = 0; code < first_numbered; ++code) {
+            const std::string& form = written_forms()[code];
+            if (form.size() > 1) codes[char_code(form[1])].push_back(code);
         }
-        ++code;
+        for (std::vector<int>& list : codes)
+            std::ranges::sort(list, std::greater{}, [](int code) { return written_forms()[code].size(); });
+        return codes;
+    }();
+    return table;
+}
+
+// At a backslash: a few comparisons, whatever the escape.
+char p_escape(Parser& in) {
+    const std::string_view text = in.rest();
+    if (const std::optional<char> numbered = numbered_escape(text)) {
+        in.take(numbered_size);
+        return *numbered;
     }
-    in.take(length);
-    return meant;
+    if (text.size() > 1) {
+        for (const int code : escapes_by_second_char()[char_code(text[1])]) {
+            const std::string& form = written_forms()[code];
+            if (text.starts_with(form)) {
+                in.take(form.size());
+                return static_cast<char>(code);
+            }
+        }
+    }
+    in.take(1);
+    return '\\';
 }
 
 } // namespace

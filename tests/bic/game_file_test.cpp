@@ -9,6 +9,7 @@
 #include "bic/game_file.h"
 #include "bic/summary.h"
 #include "data/limits.h"
+#include "data/quoted_text.h"
 #include "data/record_lines.h"
 #include "tests/support/bytes.h"
 #include "tests/support/game_files.h"
@@ -205,6 +206,29 @@ TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
         {"a.bic", bytes({0, 7, 0, 0}), "a.bic: neither a plain game file nor a packed one"},
     };
     for (const auto& [name, content, error] : cases) EXPECT_THAT(read(name, content), StartsWith(error));
+}
+
+// The messages stay as they were, and a line before each names the file and says why it is not read.
+TEST_F(GameFiles, AFileOfAnotherKindIsNamedWithWhatIsRead) {
+    const auto head_of = [](const std::string& bytes) { return quoted_text(bytes.substr(0, 4)); };
+    const std::string rules_twice = implode(implode(sample_rules()));
+    const std::string game_twice = implode(implode(sample_saved_game(2, 2)));
+    const std::tuple<const char*, std::string, std::string, const char*> cases[] = {
+        {"one", "game game w=4 h=2\n", "unknow filename!",
+         "one: only files named with one of .bic, .bix, .sav are read, in either case\n"},
+        {"a.bic", rules_twice,
+         fmt::format(R"(wanted ["BICX","BIC "], found {})", head_of(implode(sample_rules()))),
+         "a.bic: it unpacks to a packed file, and a file packed twice is not read\n"},
+        {"a.sav", game_twice,
+         fmt::format(R"(wanted "CIV3", found {})", head_of(implode(sample_saved_game(2, 2)))),
+         "a.sav: it unpacks to a packed file, and a file packed twice is not read\n"},
+        {"a.bix", implode("CIV3...."), R"(wanted ["BICX","BIC "], found "CIV3")",
+         "a.bix: it unpacks to something other than a BIC file\n"},
+    };
+    for (const auto& [name, content, error, line] : cases) {
+        EXPECT_EQ(read(name, content), error) << name;
+        EXPECT_THAT(console, EndsWith(line)) << name;
+    }
 }
 
 TEST_F(GameFiles, ASavedGameCutAnywhereIsRefused) {
