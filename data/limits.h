@@ -37,10 +37,12 @@ constexpr std::chrono::milliseconds send_timeout{500};
 
 // A connection whose peer has answered nothing, neither the probes of a quiet connection nor data, for two
 // minutes is given up: the peer's machine, or the way to it, is gone. Both programs look at the peer's
-// silence at least once a second, whatever they send meanwhile.
+// silence at least once a second, whatever they send meanwhile. The peer's own probes carry an old sequence
+// number, which shows this side nothing, so this side probes once a second: a peer back from an outage
+// answers within a second and a round trip.
 constexpr std::chrono::seconds keepalive_idle{60};
-constexpr std::chrono::seconds keepalive_interval{10};
-constexpr int keepalive_probes = 6;
+constexpr std::chrono::seconds keepalive_interval{1};
+constexpr int keepalive_probes = 60;
 constexpr std::chrono::seconds silent_peer_limit = keepalive_idle + keepalive_probes * keepalive_interval;
 
 // What the server takes from one client.

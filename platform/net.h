@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ IPaddress tcp_get_peer_address(const Socket& socket);
 // How long the peer has shown no sign of life: neither data nor an acknowledgement, the answer to a probe
 // among them. What this side sent does not count. No time when the system does not tell.
 std::optional<std::chrono::milliseconds> tcp_peer_silence(const Socket& socket);
+// The programs ask through one of these, so that a test can stand in for a silence of minutes.
+using PeerSilence = std::function<std::optional<std::chrono::milliseconds>(const Socket&)>;
 
 // One read of at most `most` bytes. No text means that the connection is gone.
 std::string tcp_recv_string(const Socket& socket, int most);

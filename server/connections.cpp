@@ -117,7 +117,8 @@ void send_backlogs(ServerState& state) {
 void drop_silent_clients(ServerState& state, std::chrono::milliseconds limit) {
     for (int slot = 0; slot < player_slots; ++slot) {
         if (!is_connected(state, slot)) continue;
-        const std::optional<std::chrono::milliseconds> silence = tcp_peer_silence(state.players[slot].socket);
+        const std::optional<std::chrono::milliseconds> silence =
+            state.peer_silence(state.players[slot].socket);
         if (silence && *silence > limit) release_slot(state, slot);
     }
 }

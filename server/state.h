@@ -104,6 +104,7 @@ struct ServerState {
     std::array<ServerPlayer, Vor_Config::player_slots> players;
     Vor_Net::SocketSet socket_set;
     Vor_Net::Socket server_socket;
+    Vor_Net::PeerSilence peer_silence = Vor_Net::tcp_peer_silence;
 
     Vor_Base::Size map_size() const { return {w, h}; }
 };

@@ -67,7 +67,7 @@ void receive_from_server(ClientState& state) {
 }
 
 void give_up_on_silent_server(const ClientState& state, std::chrono::milliseconds limit) {
-    const std::optional<std::chrono::milliseconds> silence = tcp_peer_silence(state.socket);
+    const std::optional<std::chrono::milliseconds> silence = state.peer_silence(state.socket);
     if (silence && *silence > limit) fatal(lost_server);
 }
 

@@ -117,6 +117,7 @@ struct ClientState {
     // The connection. The watcher comes last, so it stops before what it watches is closed.
     std::string pending_input;
     Vor_Net::Socket socket;
+    Vor_Net::PeerSilence peer_silence = Vor_Net::tcp_peer_silence;
     Vor_Net::SocketSet socket_set;
     Vor_Net::SocketWatcher watcher;
 

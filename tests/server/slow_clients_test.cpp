@@ -124,4 +124,24 @@ TEST_F(SilentClients, OneWhoseMachineShowsNoSignOfLifeForTheLimitIsDroppedAndGet
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
 }
 
+// The tick gives up at the limit that the probes leave, not at the first probe and not later.
+TEST_F(SilentClients, TheTickDropsOneWhoseMachineIsSilentPastTheLimitAndNoSooner) {
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds annas{};
+    state.peer_silence = [&](const Vor_Net::Socket& socket) {
+        return std::optional(socket.get() == state.players[0].socket.get() ? annas : 0ms);
+    };
+    const std::chrono::milliseconds kept[] = {keepalive_idle + 1ms, silent_peer_limit - 1ms,
+                                              silent_peer_limit};
+    for (const std::chrono::milliseconds silence : kept) {
+        annas = silence;
+        EXPECT_EQ(tick(), "") << silence.count();
+        EXPECT_FALSE(is_free_slot(state.players[0])) << silence.count();
+    }
+    annas = silent_peer_limit + 1ms;
+    EXPECT_THAT(tick(), MatchesRegex(anna_left));
+    EXPECT_TRUE(is_free_slot(state.players[0]));
+    EXPECT_FALSE(is_free_slot(state.players[1]));
+}
+
 } // namespace

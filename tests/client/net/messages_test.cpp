@@ -185,6 +185,23 @@ TEST_F(Connection, AServerThatShowsNoSignOfLifeForTheLimitIsLost) {
     EXPECT_EQ(error_of([&] { give_up_on_silent_server(state, 250ms); }), "no error");
 }
 
+// The receiving gives up at the limit that the probes leave, not at the first probe and not later.
+TEST_F(Connection, TheReceivingLosesAServerSilentPastTheLimitAndNoSooner) {
+    using namespace std::chrono_literals;
+    using namespace Vor_Config;
+    const Peer server = connect();
+    std::chrono::milliseconds silence{};
+    state.peer_silence = [&](const Vor_Net::Socket&) { return std::optional(silence); };
+    const std::chrono::milliseconds kept[] = {keepalive_idle + 1ms, silent_peer_limit - 1ms,
+                                              silent_peer_limit};
+    for (const std::chrono::milliseconds below : kept) {
+        silence = below;
+        EXPECT_EQ(error_of([&] { receive_from_server(state); }), "no error") << below.count();
+    }
+    silence = silent_peer_limit + 1ms;
+    EXPECT_EQ(error_of([&] { receive_from_server(state); }), "disconnect from server !\n");
+}
+
 TEST_F(Connection, AnAbsentServerIsReported) {
     EXPECT_EQ(output_of([&] { EXPECT_FALSE(connect_to_server(state, "", 1)); }),
               "resolving host \"\" ...\nserver not found!\n");
