@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/parser.h"
@@ -66,6 +68,24 @@ bool try_line(std::string_view source_name, const std::vector<Rule>& table, std:
         if (in.accept(rule.word) && rule.run(in, context...)) return true;
     }
     return false;
+}
+
+// Why no row takes a line that try_line() did not take: the failure of the row that read furthest into it, or
+// none when no row's word begins it.
+template <class Rule, class... Context>
+std::optional<Vor_Base::ParseFailure> furthest_failure(std::string_view source_name,
+                                                       const std::vector<Rule>& table, std::string_view line,
+                                                       Context&... context) {
+    std::optional<Vor_Base::ParseFailure> furthest;
+    for (const Rule& rule : table) {
+        Vor_Base::Parser in(source_name, line);
+        if (!in.accept(rule.word) || rule.run(in, context...) || !in.failure()) continue;
+        const auto place = [](const Vor_Base::ParseFailure& failure) {
+            return std::pair(failure.line, failure.column);
+        };
+        if (!furthest || place(*in.failure()) > place(*furthest)) furthest = in.failure();
+    }
+    return furthest;
 }
 
 template <class Rule>
