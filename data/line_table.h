@@ -79,11 +79,10 @@ std::optional<Vor_Base::ParseFailure> furthest_failure(std::string_view source_n
     std::optional<Vor_Base::ParseFailure> furthest;
     for (const Rule& rule : table) {
         Vor_Base::Parser in(source_name, line);
-        if (!in.accept(rule.word) || rule.run(in, context...) || !in.failure()) continue;
-        const auto place = [](const Vor_Base::ParseFailure& failure) {
-            return std::pair(failure.line, failure.column);
-        };
-        if (!furthest || place(*in.failure()) > place(*furthest)) furthest = in.failure();
+        if (!in.accept(rule.word) || rule.run(in, context...)) continue;
+        const std::optional<Vor_Base::ParseFailure>& failure = in.failure();
+        const auto place = [](const Vor_Base::ParseFailure& at) { return std::pair(at.line, at.column); };
+        if (failure && (!furthest || place(*failure) > place(*furthest))) furthest = failure;
     }
     return furthest;
 }
