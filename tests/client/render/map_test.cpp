@@ -264,6 +264,7 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
          "its header gives a size of 16001x32001 pixels, and the client takes 1 to 4096 a side"},
         {std::string(pcx).replace(66, 2, u16(-2)), "its lines of -2 bytes cannot hold 4 pixels of 8 bits"},
         {std::string(pcx).replace(4, 2, u16(-256)), "its lines of 4 bytes cannot hold 260 pixels of 8 bits"},
+        {std::string(pcx).replace(65, 1, "\x02"), "SDL_image cannot read it: unsupported PCX format"},
         {Vor_Starter::png_file({.size = {2, 5000}}),
          "its header gives a size of 2x5000 pixels, and the client takes 1 to 4096 a side"},
         {Vor_Starter::png_file({.size = {4097, 1}}),
