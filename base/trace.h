@@ -1,4 +1,4 @@
-// Text for standard output.
+// Text for standard output, and for standard error.
 #pragma once
 
 #include <cstdio>
@@ -15,6 +15,15 @@ void trace(fmt::format_string<Values...> format, Values&&... values) {
     const std::string text = fmt::format(format, std::forward<Values>(values)...);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
+}
+
+// One line on standard error, which the player sees on the terminal even when standard output goes to a log:
+// the cause of a failure that the program's own message names less well, or a fault that it lives with.
+template <class... Values>
+void warn(fmt::format_string<Values...> format, Values&&... values) {
+    const std::string text = fmt::format(format, std::forward<Values>(values)...) + '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace Vor_Base

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/parser.h"
@@ -66,6 +68,23 @@ bool try_line(std::string_view source_name, const std::vector<Rule>& table, std:
         if (in.accept(rule.word) && rule.run(in, context...)) return true;
     }
     return false;
+}
+
+// Why no row takes a line that try_line() did not take: the failure of the row that read furthest into it, or
+// none when no row's word begins it.
+template <class Rule, class... Context>
+std::optional<Vor_Base::ParseFailure> furthest_failure(std::string_view source_name,
+                                                       const std::vector<Rule>& table, std::string_view line,
+                                                       Context&... context) {
+    std::optional<Vor_Base::ParseFailure> furthest;
+    for (const Rule& rule : table) {
+        Vor_Base::Parser in(source_name, line);
+        if (!in.accept(rule.word) || rule.run(in, context...)) continue;
+        const std::optional<Vor_Base::ParseFailure>& failure = in.failure();
+        const auto place = [](const Vor_Base::ParseFailure& at) { return std::pair(at.line, at.column); };
+        if (failure && (!furthest || place(*failure) > place(*furthest))) furthest = failure;
+    }
+    return furthest;
 }
 
 template <class Rule>

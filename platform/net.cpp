@@ -5,9 +5,11 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include <SDL_net.h>
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -86,6 +88,14 @@ std::optional<IPaddress> resolve_host_text(const std::optional<std::string>& hos
     return resolve_host(host ? host->c_str() : nullptr, port);
 }
 
+// SDL_net asks gethostbyname() for a name that is not an address in numbers, and keeps its reason to itself.
+ResolvedHost resolve_named_host(const std::string& host, std::uint16_t port) {
+    h_errno = 0;
+    const std::optional<IPaddress> address = resolve_host(host.c_str(), port);
+    if (address) return {address, ""};
+    return {std::nullopt, h_errno != 0 ? hstrerror(h_errno) : "no address for that name"};
+}
+
 std::optional<std::string> resolve_ip(IPaddress address) {
     const ::IPaddress raw = to_sdl(address);
     const char* name = SDLNet_ResolveIP(&raw);
@@ -101,6 +111,17 @@ std::string show_ipaddress(IPaddress address) {
 Socket tcp_open(IPaddress address) {
     ::IPaddress raw = to_sdl(address);
     return kept_alive(Socket(SDLNet_TCP_Open(&raw)));
+}
+
+// SDL_net gives only its own text, but leaves the system's reason in errno: it closes the socket after a
+// failure, and that close succeeds.
+OpenedSocket tcp_connect(IPaddress address) {
+    errno = 0;
+    Socket socket = tcp_open(address);
+    if (socket) return {std::move(socket), ""};
+    const int error = errno;
+    return {nullptr,
+            error != 0 ? std::error_code(error, std::system_category()).message() : FFI_SDL::get_error()};
 }
 
 Socket tcp_accept(const Socket& listener) {

@@ -37,9 +37,23 @@ std::optional<IPaddress> resolve_host_text(const std::optional<std::string>& hos
 std::optional<std::string> resolve_ip(IPaddress address);
 std::string show_ipaddress(IPaddress address);
 
+// A host's address, or the resolver's reason for none, such as "Unknown host".
+struct ResolvedHost {
+    std::optional<IPaddress> address;
+    std::string failure;
+};
+ResolvedHost resolve_named_host(const std::string& host, std::uint16_t port);
+
 // No socket on failure. A connected socket sends the probes of a quiet connection, which a living peer
 // answers.
 Socket tcp_open(IPaddress address);
+
+// A connected socket, as from tcp_open, or the system's reason for none, such as "Connection refused".
+struct OpenedSocket {
+    Socket socket;
+    std::string failure;
+};
+OpenedSocket tcp_connect(IPaddress address);
 Socket tcp_accept(const Socket& listener);
 IPaddress tcp_get_peer_address(const Socket& socket);
 

@@ -21,18 +21,22 @@ constexpr std::string_view lost_server = "disconnect from server !\n";
 
 bool connect_to_server(ClientState& state, const std::string& host, std::uint16_t port) {
     trace("resolving host {} ...\n", quoted_text(host));
-    const std::optional<IPaddress> address = resolve_host_text(host, port);
-    if (!address) {
+    const ResolvedHost resolved = resolve_named_host(host, port);
+    if (!resolved.address) {
         trace("server not found!\n");
+        warn("cannot resolve the host {}, for port {}: {}", quoted_text(host), port, resolved.failure);
         return false;
     }
 
-    trace("connecting to {} ...\n", show_ipaddress(*address));
-    state.socket = tcp_open(*address);
-    if (!state.socket) {
+    const std::string address = show_ipaddress(*resolved.address);
+    trace("connecting to {} ...\n", address);
+    OpenedSocket opened = tcp_connect(*resolved.address);
+    if (!opened.socket) {
         trace("server not responding !\n");
+        warn("cannot connect to {}, port {} ({}): {}", quoted_text(host), port, address, opened.failure);
         return false;
     }
+    state.socket = std::move(opened.socket);
 
     trace("connected .\n");
     set_send_timeout(state.socket, send_timeout);

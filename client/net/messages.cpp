@@ -106,10 +106,38 @@ const std::vector<Message>& message_table() {
     return table;
 }
 
+std::string_view without_line_end(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+// Enough of a line to know it again, quoted so that none of its bytes reach the terminal as they are.
+std::string shown_line(std::string_view line) {
+    constexpr std::size_t shown_bytes = 100;
+    const std::string_view text = without_line_end(line);
+    if (text.size() <= shown_bytes) return quoted_text(text);
+    return fmt::format("{}... ({} bytes)", quoted_text(text.substr(0, shown_bytes)), text.size());
+}
+
+std::string why_unread(std::string_view line, const std::optional<ParseFailure>& failure) {
+    if (!failure) return "it begins with no word that the client knows";
+    // The line feed at the end is the line's only one: what follows it counts as a second line.
+    const std::string_view text = without_line_end(line);
+    const std::size_t at =
+        failure->line == 1 ? std::min<std::size_t>(failure->column - 1, text.size()) : text.size();
+    const std::string found = at < text.size() ? quoted_text(text.substr(at, 1)) : "the line's end";
+    return fmt::format("at byte {}, {} where the client expects {}", at + 1, found, failure->expected);
+}
+
 } // namespace
 
 void dispatch_server_command(ClientState& state, std::string_view line) {
-    if (!run_line("parser_client", message_table(), line, state)) fatal("bye bye :-(");
+    constexpr std::string_view source = "parser_client";
+    if (run_line(source, message_table(), line, state)) return;
+    warn("the server's line {} cannot be read: {}", shown_line(line),
+         why_unread(line, furthest_failure(source, message_table(), line, state)));
+    fatal("bye bye :-(");
 }
 
 } // namespace Vor_Client

@@ -8,6 +8,7 @@
 #include "platform/constants.h"
 #include "platform/pixels.h"
 #include "platform/surfaces.h"
+#include "platform/system.h"
 
 namespace Vor_Render {
 
@@ -15,15 +16,27 @@ using namespace FFI_SDL;
 using namespace Vor_Base;
 using namespace Vor_Config;
 
+ReadPicture read_picture_or_fault(std::string_view path) {
+    if (!is_installed_file(path)) return {nullptr, "there is no such file"};
+    PictureLook look = look_at_picture(path);
+    if (!look.fault.empty()) return {nullptr, std::move(look.fault)};
+    Surface image = img_load(installation_path(path));
+    if (!image) return {nullptr, "SDL_image cannot read it: " + get_error()};
+    return {std::move(image), ""};
+}
+
 Surface read_picture(std::string_view path) {
-    return is_installed_file(path) && is_sound_picture(path) ? img_load(installation_path(path)) : nullptr;
+    return std::move(read_picture_or_fault(path).surface);
 }
 
 Surface load_image(std::string_view path) {
     trace("loading image {}\n", path);
-    Surface image = read_picture(path);
-    if (!image) fatal("file not found !");
-    return image;
+    ReadPicture image = read_picture_or_fault(path);
+    if (!image.surface) {
+        warn("{}: {}", path, image.fault);
+        fatal("file not found !");
+    }
+    return std::move(image.surface);
 }
 
 Surface load_image_keyed(std::string_view path) {
@@ -38,6 +51,18 @@ Surface load_image_keyed(std::string_view path) {
 Surface load_shadow_image(std::string_view path) {
     const Surface shadow = make_shadow_surface(load_image(path));
     return shadow ? display_format_alpha(shadow) : nullptr;
+}
+
+Surface load_palette_image(std::string_view path) {
+    Surface image = load_image(path);
+    const std::optional<int> colors = look_at_picture(path).palette_colors;
+    if (!colors || *colors == 256) return image;
+    if (*colors < owner_color_count)
+        fatal("{}: the file holds {} of its palette's 256 colours, and a unit takes the first {}", path,
+              *colors, owner_color_count);
+    warn("{}: the file holds {} of its palette's 256 colours, and the first {} that a unit takes", path,
+         *colors, owner_color_count);
+    return image;
 }
 
 } // namespace Vor_Render

@@ -49,7 +49,7 @@ void load_art(ClientState& state) {
     find_clear_fog(state);
     for (int owner = 0; owner < palette_count; ++owner) {
         const std::string path = palette_file(owner);
-        state.palette_images[owner] = counted_picture(state, path, load_image(path));
+        state.palette_images[owner] = counted_picture(state, path, load_palette_image(path));
     }
 
     state.map_surface = copy_surface(state.screen);

@@ -38,26 +38,39 @@ ScratchFolder::~ScratchFolder() {
     fs::remove_all(path_, ignored);
 }
 
-RedirectedOutput::RedirectedOutput(const fs::path& file) : original_(dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
+RedirectedOutput::RedirectedOutput(const fs::path& file, std::FILE* stream)
+    : stream_(stream), original_(dup(fileno(stream))) {
+    std::fflush(stream_);
     const int target = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (target < 0) fatal("cannot write {}", file.native());
-    dup2(target, STDOUT_FILENO);
+    dup2(target, fileno(stream_));
     close(target);
 }
 
 RedirectedOutput::~RedirectedOutput() {
-    std::fflush(stdout);
-    dup2(original_, STDOUT_FILENO);
+    std::fflush(stream_);
+    dup2(original_, fileno(stream_));
     close(original_);
 }
 
-std::string output_of(const std::function<void()>& action) {
+namespace {
+
+std::string written_to(std::FILE* stream, const std::function<void()>& action) {
     const Owned<std::FILE, [](std::FILE* file) { std::fclose(file); }> nameless(std::tmpfile());
     const fs::path log = fmt::format("/proc/self/fd/{}", fileno(nameless.get()));
-    const RedirectedOutput redirected(log);
+    const RedirectedOutput redirected(log, stream);
     action();
     return read_file(log);
+}
+
+} // namespace
+
+std::string output_of(const std::function<void()>& action) {
+    return written_to(stdout, action);
+}
+
+std::string errors_of(const std::function<void()>& action) {
+    return written_to(stderr, action);
 }
 
 std::string error_of(const std::function<void()>& action) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,20 +26,24 @@ private:
     std::filesystem::path path_;
 };
 
-// Sends standard output to a file for as long as this lives.
+// Sends standard output, or another stream, to a file for as long as this lives.
 class RedirectedOutput {
 public:
-    explicit RedirectedOutput(const std::filesystem::path& file);
+    explicit RedirectedOutput(const std::filesystem::path& file, std::FILE* stream = stdout);
     RedirectedOutput(const RedirectedOutput&) = delete;
     RedirectedOutput& operator=(const RedirectedOutput&) = delete;
     ~RedirectedOutput();
 
 private:
+    std::FILE* stream_;
     int original_;
 };
 
 // What an action writes to standard output.
 std::string output_of(const std::function<void()>& action);
+
+// What an action writes to standard error.
+std::string errors_of(const std::function<void()>& action);
 
 // The text of the fatal error that an action ends in, or "no error".
 std::string error_of(const std::function<void()>& action);

@@ -145,6 +145,41 @@ TEST_F(Messages, WhatCannotBeTakenIsFatalWithAClearText) {
     EXPECT_THAT(error_of([&] { hear(unit_line({1})); }), HasSubstr("more than 65536 units"));
 }
 
+// The line's end is left out; so is what passes its first 100 bytes, and nothing in it is obeyed by a
+// terminal.
+TEST_F(Messages, TheTerminalSaysWhichLineTheClientCannotReadAndWhy) {
+    const std::string long_line = "city " + std::string(200, '7') + "\x9B" + "\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\n", R"("" cannot be read: it begins with no word that the client knows)"},
+        {"\x9B"
+         "6n\n",
+         R"("\155\&6n" cannot be read: it begins with no word that the client knows)"},
+        {"tilex\n",
+         R"("tilex" cannot be read: at byte 5, "x" where the client expects a blank or the line end)"},
+        {"request_ends\r\n",
+         R"("request_ends" cannot be read: at byte 12, "s" where the client expects a blank or the line end)"},
+        {"t  0000 00000000000000000000000000000000\n",
+         R"("t  0000 00000000000000000000000000000000" cannot be read: at byte 3, " " where the client expects a )"
+         "hexadecimal digit"},
+        {"unit unit id=1\n",
+         R"("unit unit id=1" cannot be read: at byte 15, the line's end where the client expects )"
+         R"("owner")"},
+        {"movement 1 2\r\n",
+         R"("movement 1 2" cannot be read: at byte 13, the line's end where the client expects a digit)"},
+        {"userid \x1B[2J\r\n",
+         R"("userid \ESC[2J" cannot be read: at byte 8, "\ESC" where the client expects a digit)"},
+        {long_line, '"' + long_line.substr(0, 100) +
+                        R"("... (206 bytes) cannot be read: at byte 6, "7" where the client expects "city")"},
+    };
+    for (const auto& [text, told] : cases) {
+        reset_game();
+        std::string error;
+        EXPECT_EQ(errors_of([&, &line = text] { output_of([&] { error = error_of([&] { hear(line); }); }); }),
+                  "the server's line " + told + "\n");
+        EXPECT_EQ(error, "bye bye :-(");
+    }
+}
+
 using Connection = ClientTest;
 
 TEST_F(Connection, LinesTravelBothWaysUntilTheServerCloses) {

@@ -240,19 +240,113 @@ TEST_F(Images, OnlyAPictureWithAPaletteIsKeyedOrBecomesAShadow) {
     EXPECT_FALSE(load_shadow_image("true.pcx"));
 }
 
-TEST_F(Images, AHeaderThatClaimsAnImpossibleSizeIsRefusedLikeAMissingFile) {
+// Each refusal keeps the message that the client has always given, after a line that says why.
+TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
     const Vor_Starter::Picture picture{.size = {4, 1}};
-    for (const std::string& file :
-         {pcx_file(picture).replace(8, 4, u16(-41) + u16(-23)), pcx_file(picture).replace(6, 2, u16(9)),
-          pcx_file(picture).replace(8, 4, u16(16000) + u16(32000)), pcx_file(picture).replace(66, 2, u16(-2)),
-          pcx_file(picture).replace(4, 2, u16(-256)), Vor_Starter::png_file({.size = {2, 5000}}),
-          png_file(picture).replace(33, 8, "\x7F\xFF\xFF\xFFjunk")}) {
-        write_file("a.pcx", file);
-        EXPECT_FALSE(read_picture("a.pcx"));
+    const std::string pcx = pcx_file(picture);
+    const std::string png = png_file(picture);
+    const std::pair<std::string, std::string> cases[] = {
+        {pcx.substr(0, 127), "it ends at 127 bytes, within its header"},
+        {std::string(128, '\0') + pcx.substr(128), "it begins as neither a PCX nor a PNG file"},
+        {"", "it begins as neither a PCX nor a PNG file"},
+        {pcx.substr(0, 129), "it ends within its pixels"},
+        {std::string(pcx).replace(8, 4, u16(-41) + u16(-23)),
+         "its header gives a size of -40x-22 pixels, and the client takes 1 to 4096 a side"},
+        {std::string(pcx).replace(8, 2, u16(-1)),
+         "its header gives a size of 0x1 pixels, and the client takes 1 to 4096 a side"},
+        {std::string(pcx).replace(6, 2, u16(9)),
+         "its header gives a size of 4x-8 pixels, and the client takes 1 to 4096 a side"},
+        {std::string(pcx).replace(8, 2, u16(4096)),
+         "its header gives a size of 4097x1 pixels, and the client takes 1 to 4096 a side"},
+        {std::string(pcx).replace(10, 2, u16(4096)),
+         "its header gives a size of 4x4097 pixels, and the client takes 1 to 4096 a side"},
+        {std::string(pcx).replace(8, 4, u16(16000) + u16(32000)),
+         "its header gives a size of 16001x32001 pixels, and the client takes 1 to 4096 a side"},
+        {std::string(pcx).replace(66, 2, u16(-2)), "its lines of -2 bytes cannot hold 4 pixels of 8 bits"},
+        {std::string(pcx).replace(4, 2, u16(-256)), "its lines of 4 bytes cannot hold 260 pixels of 8 bits"},
+        {std::string(pcx).replace(65, 1, "\x02"), "SDL_image cannot read it: unsupported PCX format"},
+        {Vor_Starter::png_file({.size = {2, 5000}}),
+         "its header gives a size of 2x5000 pixels, and the client takes 1 to 4096 a side"},
+        {Vor_Starter::png_file({.size = {4097, 1}}),
+         "its header gives a size of 4097x1 pixels, and the client takes 1 to 4096 a side"},
+        {std::string(png).replace(33, 8, "\x7F\xFF\xFF\xFFjunk"), "it ends before its last chunk"},
+        {png.substr(0, png.size() - 1), "it ends before its last chunk"},
+        {std::string(png).replace(png.size() - 12, 4, u32(1 << 24)), "it ends within its last chunk"},
+        {png.substr(0, 20), "it ends within its header"},
+    };
+    for (const auto& [file, fault] : cases) {
+        write_file("art/a.pcx", file);
+        EXPECT_FALSE(read_picture("art/a.pcx")) << fault;
+        std::string error;
+        EXPECT_EQ(
+            errors_of([&] { output_of([&] { error = error_of([] { load_image(R"(art\a.pcx)"); }); }); }),
+            R"(art\a.pcx: )" + fault + "\n");
+        EXPECT_EQ(error, "file not found !");
     }
 
-    EXPECT_EQ(output_of([] { EXPECT_EQ(error_of([] { load_image(R"(art\b.pcx)"); }), "file not found !"); }),
-              "loading image art\\b.pcx\n");
+    for (const std::string& file :
+         {Vor_Starter::pcx_file({.size = {4096, 1}}), Vor_Starter::pcx_file({.size = {2, 4096}}),
+          Vor_Starter::png_file({.size = {1, 4096}})}) {
+        write_file("art/a.pcx", file);
+        EXPECT_TRUE(read_picture("art/a.pcx")) << "at the limit";
+    }
+    EXPECT_EQ(errors_of([] {
+                  EXPECT_EQ(output_of([] {
+                                EXPECT_EQ(error_of([] { load_image(R"(art\b.pcx)"); }), "file not found !");
+                            }),
+                            "loading image art\\b.pcx\n");
+              }),
+              "art\\b.pcx: there is no such file\n");
+}
+
+// The look at the file must take what SDL_image takes, which reads the pixels as one run of bytes.
+TEST_F(Images, RunsThatCrossALineOrFillThePictureAreTakenAsSDLImageReadsThem) {
+    const std::string header =
+        record(128, {{0, "\x0A\x05\x01\x08"}, {8, u16(1) + u16(1)}, {65, bytes({1, 2})}});
+    const std::string palette = '\x0C' + std::string(768, '\x40');
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {header + "\xC4\x07" + palette, {7, 7, 7, 7}},
+        {header + "\xC4\x07", {7, 7, 7, 7}},
+        {header + "\xC0\x09", {9, 9, 9, 9}},
+        {header + "\x05\xC3\x06" + palette, {5, 6, 6, 6}},
+    };
+    for (const auto& [file, pixels] : cases) {
+        write_file("a.pcx", file);
+        const Surface image = load_image("a.pcx");
+        ASSERT_TRUE(image);
+        const LockedPixels locked(image);
+        EXPECT_THAT(
+            (std::vector<int>{locked.row(0)[0], locked.row(0)[1], locked.row(1)[0], locked.row(1)[1]}),
+            ElementsAreArray(pixels));
+    }
+}
+
+// A unit takes the first 32 colours of its owner's palette. The file's end may cut off the rest, with a word,
+// but not those.
+TEST_F(Images, APaletteCutShortIsToldOfAndRefusedOnceItLacksAUnitsColours) {
+    const std::string file = Vor_Starter::pcx_file({.size = {32, 1}});
+    const std::string name = R"(art\units\Palettes\ntp05.pcx)";
+    // Bytes cut from the end, and what standard error and the error say.
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {0, "", "no error"},
+        {500, name + ": the file holds 89 of its palette's 256 colours, and the first 32 that a unit takes\n",
+         "no error"},
+        {672, name + ": the file holds 32 of its palette's 256 colours, and the first 32 that a unit takes\n",
+         "no error"},
+        {673, "", name + ": the file holds 31 of its palette's 256 colours, and a unit takes the first 32"},
+        {769, "", name + ": the file holds 0 of its palette's 256 colours, and a unit takes the first 32"},
+    };
+    for (const auto& [cut, told, error] : cases) {
+        write_file("art/units/Palettes/ntp05.pcx", file.substr(0, file.size() - cut));
+        std::string fatal_text;
+        EXPECT_EQ(errors_of([&] {
+                      output_of(
+                          [&] { fatal_text = error_of([&] { std::ignore = load_palette_image(name); }); });
+                  }),
+                  told)
+            << cut;
+        EXPECT_EQ(fatal_text, error) << cut;
+    }
 }
 
 } // namespace

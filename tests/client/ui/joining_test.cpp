@@ -188,6 +188,33 @@ TEST_F(Joining, AServerThatDoesNotAnswerIsFatalHoweverItsBoxIsClosed) {
     EXPECT_EQ(error_of([&] { std::ignore = join_game(state, 1); }), "network_client_init");
 }
 
+// The resolver takes a name of numbers alone as an address, and gives up on one that is none without asking
+// anybody.
+TEST_F(Joining, TheTerminalSaysWhichHostAndPortCouldNotBeReachedAndWhy) {
+    const std::tuple<std::string, std::uint16_t, std::string> cases[] = {
+        {"256.256.256.256", 1977,
+         R"(cannot resolve the host "256.256.256.256", for port 1977: Unknown host)"},
+        {"localhost", 1,
+         R"(cannot connect to "localhost", port 1 (ipaddress 127.0.0.1:1): Connection refused)"},
+        {"127.0.0.1", static_cast<std::uint16_t>(game.port + 1),
+         fmt::format(
+             R"(cannot connect to "127.0.0.1", port {0} (ipaddress 127.0.0.1:{0}): Connection refused)",
+             game.port + 1)},
+    };
+    for (const auto& [host, port, told] : cases) {
+        steps = {{overlay_key::message_box, [] { type(" "); }},
+                 {overlay_key::prompt, [&host] { type(std::string(9, '\b') + host + "\r"); }},
+                 {overlay_key::message_box, [] { type(" "); }}};
+        std::string error;
+        EXPECT_EQ(errors_of([&] {
+                      output_of([&] { error = error_of([&] { std::ignore = join_game(state, port); }); });
+                  }),
+                  told + "\n");
+        EXPECT_EQ(error, "network_client_init");
+        EXPECT_THAT(steps, IsEmpty());
+    }
+}
+
 using Pictures = ClientTest;
 
 // Each picture is counted as it is loaded, and stays counted when it is let go.
