@@ -58,7 +58,7 @@ TEST_F(TurnEnd, AClientWhoAsksForEveryUnitAndCityAsATurnEndsAtTheLimitsStaysAndG
 
     for (const std::string_view kind : {"unit", "city"}) {
         // An answer that waits for the share of costly commands would miss the turn's end.
-        while (state.costly_lines < max_costly_lines) tick();
+        while (!state.costly.is_full()) tick();
         state.started = true;
         state.clock = tick_ms;
         order(anna, fmt::format("{} ?", kind));
