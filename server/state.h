@@ -82,9 +82,9 @@ struct ServerState {
     // The bytes that the lines of a slot have the server write on its console.
     Vor_Server::SlotAllowances console{{Vor_Config::console_bytes_per_second, Vor_Config::max_console_bytes,
                                         Vor_Server::Admission::if_all_fits}};
-    // The lines that every player is sent on a slot's word, in the units of the chat allowance.
-    Vor_Server::SlotAllowances chat{{Vor_Config::chat_lines_per_second, Vor_Config::max_chat_lines,
-                                     Vor_Server::Admission::while_any_left}};
+    // The bytes that every player is sent on a slot's word.
+    Vor_Server::SlotAllowances to_all{{Vor_Config::to_all_bytes_per_second, Vor_Config::max_to_all_bytes,
+                                       Vor_Server::Admission::while_any_left}};
     int ticks_of_second = 0;
     std::array<std::set<std::string>, Vor_Config::player_slots> saved_names;
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "data/grid.h"
 #include "data/limits.h"
 #include "data/protocol.h"
 #include "data/rules.h"
@@ -133,6 +134,59 @@ TEST(Floods, OneSlotSendsABystanderAtMost48KiBOfItsWordsInTenSeconds) {
         EXPECT_THAT(console, MatchesRegex("(player 0 sent [0-9]+ more lines for every player, which were "
                                           "dropped\n)+"))
             << flood.what;
+    }
+}
+
+// What anna orders, again and again, once the units that the orders need stand on a map of 16,384 tiles. Each
+// would send bert some 150 KiB or more in ten seconds.
+struct OrderFlood {
+    const char* what;
+    std::function<std::string(ServerState&)> orders;
+};
+
+TEST(Floods, OneSlotsOrdersSendABystanderAtMost48KiBInTenSeconds) {
+    const auto each_unit = [](ServerState& state, int count, int proto, std::string_view order) {
+        std::string orders;
+        for (int index = 0; index < count; ++index) {
+            const Vor_Base::Point position = tile_position(state.map_size(), index);
+            const int id = Vor_Server::state_add_unit(state, 0, proto, position).id;
+            orders += fmt::format(fmt::runtime(order), id);
+        }
+        return orders;
+    };
+    const OrderFlood floods[] = {
+        {"roads", [&](ServerState& state) { return each_unit(state, 4000, 1, "build_road {}\n"); }},
+        {"cities",
+         [&](ServerState& state) {
+             return each_unit(state, 400, 0,
+                              "build_city {} \"" + std::string(max_name_length, '\xff') + "\"\n");
+         }},
+        {"moves",
+         [](ServerState& state) {
+             state.protos[fighter_proto].movement = 1'000'000;
+             Vor_Server::state_add_unit(state, 0, fighter_proto, {2, 2});
+             return repeated("move 1 \"e\"\nmove 1 \"w\"\n", 3000);
+         }},
+        {"fights",
+         [](ServerState& state) {
+             std::string moves;
+             for (int count = 0; count < 4000; ++count) {
+                 Vor_Server::state_add_unit(state, 1, fighter_proto, {4, 2});
+                 const int id = Vor_Server::state_add_unit(state, 0, fighter_proto, {2, 2}).id;
+                 moves += fmt::format("move {} \"e\"\n", id);
+             }
+             return moves;
+         }},
+    };
+    for (const OrderFlood& flood : floods) {
+        FloodedGame game;
+        make_small_world(game.state, {256, 128});
+        game.anna.send(flood.orders(game.state));
+        const std::string console = game.ticks_for_ten_seconds();
+        const Lines heard = game.bert.heard();
+        EXPECT_LE(bytes_of(heard), 48U << 10) << flood.what;
+        EXPECT_GE(bytes_of(heard), 20U << 10) << flood.what;
+        EXPECT_THAT(console, HasSubstr("player 0 sent ")) << flood.what;
     }
 }
 
