@@ -141,6 +141,7 @@ TEST(Floods, OneSlotSendsABystanderAtMost48KiBOfItsWordsInTenSeconds) {
 // would send bert some 150 KiB or more in ten seconds.
 struct OrderFlood {
     const char* what;
+    std::size_t longest; // what one order sends at most
     std::function<std::string(ServerState&)> orders;
 };
 
@@ -155,19 +156,19 @@ TEST(Floods, OneSlotsOrdersSendABystanderAtMost48KiBInTenSeconds) {
         return orders;
     };
     const OrderFlood floods[] = {
-        {"roads", [&](ServerState& state) { return each_unit(state, 4000, 1, "build_road {}\n"); }},
-        {"cities",
+        {"roads", 64, [&](ServerState& state) { return each_unit(state, 4000, 1, "build_road {}\n"); }},
+        {"cities", longest_city_line + 64,
          [&](ServerState& state) {
              return each_unit(state, 400, 0,
                               "build_city {} \"" + std::string(max_name_length, '\xff') + "\"\n");
          }},
-        {"moves",
+        {"moves", 32,
          [](ServerState& state) {
              state.protos[fighter_proto].movement = 1'000'000;
              Vor_Server::state_add_unit(state, 0, fighter_proto, {2, 2});
              return repeated("move 1 \"e\"\nmove 1 \"w\"\n", 3000);
          }},
-        {"fights",
+        {"fights", 256,
          [](ServerState& state) {
              std::string moves;
              for (int count = 0; count < 4000; ++count) {
@@ -185,7 +186,12 @@ TEST(Floods, OneSlotsOrdersSendABystanderAtMost48KiBInTenSeconds) {
         const std::string console = game.ticks_for_ten_seconds();
         const Lines heard = game.bert.heard();
         EXPECT_LE(bytes_of(heard), 48U << 10) << flood.what;
-        EXPECT_GE(bytes_of(heard), 20U << 10) << flood.what;
+        // All that the allowance holds and pays back, what its last order took beyond, and the countdown.
+        const std::size_t countdown = 10 * std::string_view("countdown 1000000\r\n").size();
+        EXPECT_LE(bytes_of(heard),
+                  max_to_all_bytes + 10 * to_all_bytes_per_second + flood.longest + countdown)
+            << flood.what;
+        EXPECT_GE(bytes_of(heard), max_to_all_bytes + 9 * to_all_bytes_per_second) << flood.what;
         EXPECT_THAT(console, HasSubstr("player 0 sent ")) << flood.what;
     }
 }
