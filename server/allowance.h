@@ -9,7 +9,7 @@
 namespace Vor_Server {
 
 // How a line is let through.
-enum class Admission {
+enum class Admission : std::uint8_t {
     // While anything is left, however much the line costs: what it takes beyond, the next refills pay back.
     // So
     // a cost that is known only once the line has run can be charged after it.
