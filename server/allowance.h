@@ -2,6 +2,7 @@
 // what may be saved. Every allowance of the server is one of these; only the terms differ.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -11,8 +12,7 @@ namespace Vor_Server {
 // How a line is let through.
 enum class Admission : std::uint8_t {
     // While anything is left, however much the line costs: what it takes beyond, the next refills pay back.
-    // So
-    // a cost that is known only once the line has run can be charged after it.
+    // So a cost that is known only once the line has run can be charged after it.
     while_any_left,
     // Only if all that it costs is left.
     if_all_fits,
