@@ -62,12 +62,15 @@ constexpr int max_reported_lines = 4;
 constexpr std::int64_t console_bytes_per_second = 1 << 10;
 constexpr std::int64_t max_console_bytes = 6 << 10;
 
-// The lines that every player is sent on one slot's word, chat and the changes of a name or a race: two a
-// second, saved up to six. A line counts once for each KiB, begun, that it takes, so that long lines flood
-// no more than short ones. Beyond that they are dropped: seven slots cannot crowd a player's link.
-constexpr int chat_lines_per_second = 2;
-constexpr int max_chat_lines = 6;
-constexpr std::size_t chat_line_unit = 1 << 10;
+// What every player is sent on one slot's word, chat, the changes of a name or a race, and what its orders
+// send to all: 2 KiB a second, saved up to 6 KiB. A line of chat, a name or a race costs a KiB for each KiB,
+// begun, that it takes, so that short ones go at two a second, saved up to six, and long lines flood no more
+// than short ones; the lines of a road, a city, a move or a fight cost their bytes, so that moving a few
+// units and founding a city take a small part of it. Beyond that they are dropped: in ten seconds one slot
+// sends a player less than 48 KiB, and seven slots cannot crowd his link.
+constexpr std::int64_t chat_line_unit = 1 << 10;
+constexpr std::int64_t to_all_bytes_per_second = 2 * chat_line_unit;
+constexpr std::int64_t max_to_all_bytes = 6 * chat_line_unit;
 
 // The names under which the players of one slot may save in a run. Each save file is a copy of the whole
 // game, so new names without end would fill the disk.

@@ -6,8 +6,9 @@
 #include <fmt/core.h>
 
 #include "data/record_lines.h"
-#include "server/connections.h"
+#include "server/chat_share.h"
 #include "server/console_share.h"
+#include "server/listings.h"
 #include "server/world.h"
 
 namespace Vor_Server {
@@ -32,22 +33,23 @@ bool attacker_wins_round(ServerState& state, int attack, int defense) {
     return attack >= roll(state.random, std::max<std::int64_t>(std::int64_t{attack} + defense, 1));
 }
 
-// True when the hit was one too many.
-bool take_hit(ServerState& state, Unit& loser) {
+// True when the hit was one too many. Every player is told, on the allowance of the attacker's slot.
+bool take_hit(ServerState& state, int slot, Unit& loser) {
     if (loser.hits >= loser.rank) {
         state_delete_unit(state, loser.id);
-        broadcast(state, delete_unit_line(loser.id));
+        tell_all(state, slot, delete_unit_line(loser.id));
         return true;
     }
     ++loser.hits;
     state_update_unit(state, loser);
-    broadcast(state, unit_line(loser));
+    tell_all(state, slot, unit_line(loser));
     return false;
 }
 
 } // namespace
 
-// The rounds go on the console as one report, on the attacker's slot's allowance.
+// The rounds go on the console as one report, and the hits to every player, on the attacker's slot's
+// allowances.
 void combat(ServerState& state, Unit attacker, Unit defender) {
     const int slot = attacker.owner;
     const Proto& attacking = proto_of(state, attacker);
@@ -58,7 +60,7 @@ void combat(ServerState& state, Unit attacker, Unit defender) {
         rounds += fmt::format("attack = {} / {} \n", show_unit(attacker), show_proto(attacking));
         rounds += fmt::format("defense = {} / {} \n", show_unit(defender), show_proto(defending));
         Unit& loser = attacker_wins_round(state, attacking.attack, defending.defense) ? defender : attacker;
-        over = take_hit(state, loser);
+        over = take_hit(state, slot, loser);
         rounds += fmt::format("combat_hit {:d}\n", over);
     }
     report_for(state, slot, rounds);

@@ -7,6 +7,7 @@
 #include "base/tables.h"
 #include "data/grid.h"
 #include "data/rules.h"
+#include "server/chat_share.h"
 #include "server/combat.h"
 #include "server/connections.h"
 #include "server/visibility.h"
@@ -44,12 +45,12 @@ void attack_any_enemy(ServerState& state, const Unit& mover) {
                same_tile(state.map_size(), position_of(other), position_of(mover));
     });
     if (!enemy) return;
-    broadcast(state, fmt::format("combat {} {}", mover.id, enemy->id));
+    tell_all(state, mover.owner, fmt::format("combat {} {}", mover.id, enemy->id));
     combat(state, mover, *enemy);
 }
 
 void announce_arrival(ServerState& state, const Unit& unit) {
-    broadcast(state, fmt::format("movement {} {} {}", unit.id, unit.x, unit.y));
+    tell_all(state, unit.owner, fmt::format("movement {} {} {}", unit.id, unit.x, unit.y));
     send_line(state, unit.owner, unit_line(unit));
     reveal_around(state, unit);
 }
@@ -63,6 +64,7 @@ void parse_move(ServerState& state, int slot, int unit_id, const std::string& di
     const Point target = position_of(*unit) + step_toward(direction);
     const Tile& tile = state.tiles[tile_index(state, target)];
     if (!can_enter(proto, tile) || thirds_left(proto, *unit) <= 0) return;
+    if (!may_order_for_all(state, slot)) return;
 
     // Any movement that is left pays for a step, however dear.
     unit->moved = std::min(in_thirds(proto.movement), wrapping_add(unit->moved, step_cost(state, tile)));

@@ -15,6 +15,7 @@
 #include "data/record_lists.h"
 #include "data/records.h"
 #include "platform/net.h"
+#include "server/allowance.h"
 
 namespace Vor_Data_Server {
 
@@ -47,27 +48,6 @@ inline bool is_free_slot(const ServerPlayer& player) {
     return !player.socket;
 }
 
-// The lines of each slot that were no command in this second, reported or left out.
-struct BadLines {
-    std::array<int, Vor_Config::player_slots> reported{};
-    std::array<int, Vor_Config::player_slots> left_out{};
-};
-
-// What each slot has written on the console, less what the seconds have paid off, and what was left out of it
-// in this second.
-struct ConsoleShare {
-    std::array<std::int64_t, Vor_Config::player_slots> spent{};
-    std::array<std::int64_t, Vor_Config::player_slots> lines_left_out{};
-    std::array<std::int64_t, Vor_Config::player_slots> bytes_left_out{};
-};
-
-// The lines that each slot has had sent to every player, in the chat allowance's count, less what the seconds
-// have paid off, and the lines that were dropped in this second.
-struct ChatShare {
-    std::array<std::int64_t, Vor_Config::player_slots> spent{};
-    std::array<std::int64_t, Vor_Config::player_slots> dropped{};
-};
-
 // Every run fights the same fights.
 constexpr unsigned random_seed = 1977;
 
@@ -90,14 +70,21 @@ struct ServerState {
     int master = -1;
     std::mt19937 random{random_seed};
 
-    // The costly commands' share that is left, a debt below zero, and the slot that used it last.
-    std::int64_t costly_lines = Vor_Config::max_costly_lines;
+    // The costly commands' share of lines, for all clients together and refilled each tick, and the slot that
+    // used it last.
+    Vor_Server::Allowance costly{{Vor_Config::costly_lines_per_tick, Vor_Config::max_costly_lines,
+                                  Vor_Server::Admission::while_any_left}};
     int costly_last = Vor_Config::player_slots - 1;
 
-    // These belong to the slots, not to their clients: leaving and coming back wins nothing.
-    BadLines bad_lines;
-    ConsoleShare console;
-    ChatShare chat;
+    // Refilled each second. The lines of a slot that are no command, as reported on the console.
+    Vor_Server::SlotAllowances bad_lines{
+        {Vor_Config::max_reported_lines, Vor_Config::max_reported_lines, Vor_Server::Admission::if_all_fits}};
+    // The bytes that the lines of a slot have the server write on its console.
+    Vor_Server::SlotAllowances console{{Vor_Config::console_bytes_per_second, Vor_Config::max_console_bytes,
+                                        Vor_Server::Admission::if_all_fits}};
+    // The bytes that every player is sent on a slot's word.
+    Vor_Server::SlotAllowances to_all{{Vor_Config::to_all_bytes_per_second, Vor_Config::max_to_all_bytes,
+                                       Vor_Server::Admission::while_any_left}};
     int ticks_of_second = 0;
     std::array<std::set<std::string>, Vor_Config::player_slots> saved_names;
 

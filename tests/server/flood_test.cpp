@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "data/grid.h"
 #include "data/limits.h"
 #include "data/protocol.h"
 #include "data/rules.h"
@@ -58,7 +59,7 @@ TEST_F(TurnEnd, AClientWhoAsksForEveryUnitAndCityAsATurnEndsAtTheLimitsStaysAndG
 
     for (const std::string_view kind : {"unit", "city"}) {
         // An answer that waits for the share of costly commands would miss the turn's end.
-        while (state.costly_lines < max_costly_lines) tick();
+        while (!state.costly.is_full()) tick();
         state.started = true;
         state.clock = tick_ms;
         order(anna, fmt::format("{} ?", kind));
@@ -133,6 +134,65 @@ TEST(Floods, OneSlotSendsABystanderAtMost48KiBOfItsWordsInTenSeconds) {
         EXPECT_THAT(console, MatchesRegex("(player 0 sent [0-9]+ more lines for every player, which were "
                                           "dropped\n)+"))
             << flood.what;
+    }
+}
+
+// What anna orders, again and again, once the units that the orders need stand on a map of 16,384 tiles. Each
+// would send bert some 150 KiB or more in ten seconds.
+struct OrderFlood {
+    const char* what;
+    std::size_t longest; // what one order sends at most
+    std::function<std::string(ServerState&)> orders;
+};
+
+TEST(Floods, OneSlotsOrdersSendABystanderAtMost48KiBInTenSeconds) {
+    const auto each_unit = [](ServerState& state, int count, int proto, std::string_view order) {
+        std::string orders;
+        for (int index = 0; index < count; ++index) {
+            const Vor_Base::Point position = tile_position(state.map_size(), index);
+            const int id = Vor_Server::state_add_unit(state, 0, proto, position).id;
+            orders += fmt::format(fmt::runtime(order), id);
+        }
+        return orders;
+    };
+    const OrderFlood floods[] = {
+        {"roads", 64, [&](ServerState& state) { return each_unit(state, 4000, 1, "build_road {}\n"); }},
+        {"cities", longest_city_line + 64,
+         [&](ServerState& state) {
+             return each_unit(state, 400, 0,
+                              "build_city {} \"" + std::string(max_name_length, '\xff') + "\"\n");
+         }},
+        {"moves", 32,
+         [](ServerState& state) {
+             state.protos[fighter_proto].movement = 1'000'000;
+             Vor_Server::state_add_unit(state, 0, fighter_proto, {2, 2});
+             return repeated("move 1 \"e\"\nmove 1 \"w\"\n", 3000);
+         }},
+        {"fights", 256,
+         [](ServerState& state) {
+             std::string moves;
+             for (int count = 0; count < 4000; ++count) {
+                 Vor_Server::state_add_unit(state, 1, fighter_proto, {4, 2});
+                 const int id = Vor_Server::state_add_unit(state, 0, fighter_proto, {2, 2}).id;
+                 moves += fmt::format("move {} \"e\"\n", id);
+             }
+             return moves;
+         }},
+    };
+    for (const OrderFlood& flood : floods) {
+        FloodedGame game;
+        make_small_world(game.state, {256, 128});
+        game.anna.send(flood.orders(game.state));
+        const std::string console = game.ticks_for_ten_seconds();
+        const Lines heard = game.bert.heard();
+        EXPECT_LE(bytes_of(heard), 48U << 10) << flood.what;
+        // All that the allowance holds and pays back, what its last order took beyond, and the countdown.
+        const std::size_t countdown = 10 * std::string_view("countdown 1000000\r\n").size();
+        EXPECT_LE(bytes_of(heard),
+                  max_to_all_bytes + 10 * to_all_bytes_per_second + flood.longest + countdown)
+            << flood.what;
+        EXPECT_GE(bytes_of(heard), max_to_all_bytes + 9 * to_all_bytes_per_second) << flood.what;
+        EXPECT_THAT(console, HasSubstr("player 0 sent ")) << flood.what;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "data/limits.h"
+#include "data/rules.h"
 #include "server/turn.h"
 #include "server_fixture.h"
 
@@ -175,6 +176,13 @@ TEST_F(BuildOrders, RoadsAndProductionAreOnlyForTheOwner) {
     order(bert, "build_road1\nbuild_proto 1\"Ship\"");
     EXPECT_THAT(anna.heard(), ElementsAre(StartsWith("t 000b 0000000001"), "need_redraw"));
     EXPECT_THAT(bert.heard(), ElementsAre(_, _, HasSubstr("shield=7 food=0 build_id=2 build_type=2")));
+}
+
+TEST_F(BuildOrders, ARoadWhereOneLiesChangesNothingAndSendsNothing) {
+    tile_at({2, 2}).overlays = road_overlay;
+    place(0, 1, {2, 2});
+    for (int orders = 0; orders < 10; ++orders) expect_refused("build_road 1");
+    EXPECT_EQ(tile_at({2, 2}).overlays, road_overlay);
 }
 
 using Turns = TwoPlayers;
