@@ -2,9 +2,14 @@
 #include <thread>
 
 #include "data/limits.h"
+#include "data/protocol.h"
 #include "server/connections.h"
 #include "server/listings.h"
+#include "server/requests.h"
+#include "server/scenario.h"
+#include "server/turn.h"
 #include "server_fixture.h"
+#include "tests/support/game_files.h"
 #include "widest_records.h"
 
 namespace {
@@ -94,6 +99,30 @@ TEST_F(SlowClients, ASlowReaderGetsTheLongestAnswerWholeOverManyTicksAndStays) {
     const Vor_Server::Listing expected = Vor_Server::list_tiles(state);
     for (int index = 0; index < expected.count; ++index) ASSERT_EQ(answer[index], expected.line(index));
     EXPECT_EQ(answer[expected.count - 1] + "\r\n", longest_tile_line);
+}
+
+// The most races that a scenario may have, asked for as a turn ends at the limits.
+TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsStays) {
+    {
+        ServerState loaded;
+        write_file("a.bic", widest_rules(82));
+        output_of([&] { load_scenario(loaded, "a.bic"); });
+        state.races = std::move(loaded.races);
+    }
+    fill_to_the_limits(state);
+    anna.send("race ?\n");
+    end_of_turn(state);
+    tick_for(anna);
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+
+    const Lines heard = anna.heard();
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+    const auto races =
+        std::ranges::find_if(heard, [](const std::string& line) { return line.starts_with("race "); });
+    ASSERT_EQ(heard.end() - races, 83);
+    std::size_t answer = 0;
+    for (auto line = races; line != heard.end(); ++line) answer += line->size() + line_end.size();
+    EXPECT_EQ(answer, answer_size(list_races(state)));
 }
 
 TEST_F(SlowClients, AResetConnectionFreesItsSlotWhileItsAnswerWaits) {
