@@ -125,6 +125,23 @@ TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsS
     EXPECT_EQ(answer, answer_size(list_races(state)));
 }
 
+// Each turn's end finds the room that the last one took; a client that has been owed nothing long for two
+// turns keeps only a little.
+TEST_F(SlowClients, ABacklogKeepsTheStorageOfALongAnswerForTwoTurnsAndThenGivesItBack) {
+    order(anna, "tile ?");
+    anna.heard();
+    const std::size_t storage = annas_backlog().bytes.capacity();
+    EXPECT_GT(storage, longest_tile_list / 2);
+    constexpr int two_turns = 2 * 30'000 / tick_ms;
+    for (int ticks = 0; ticks < two_turns; ++ticks) {
+        tick();
+        ASSERT_EQ(annas_backlog().bytes.capacity(), storage) << ticks;
+    }
+    tick();
+    EXPECT_LE(annas_backlog().bytes.capacity(), std::size_t{64} << 10);
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+}
+
 TEST_F(SlowClients, AResetConnectionFreesItsSlotWhileItsAnswerWaits) {
     order(anna, "tile ?");
     ASSERT_GT(annas_backlog().size(), 0U);
