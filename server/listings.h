@@ -22,7 +22,7 @@ struct Listing {
     int count = 0;
     std::function<std::string(int)> line;
     // Adds the same line to a text, for a table too long to make a string of each line; or is empty.
-    std::function<void(std::string&, int)> write = {};
+    std::function<void(std::string&, int)> write;
 };
 
 using ListingMaker = Listing (*)(const ServerState&);

@@ -1,6 +1,7 @@
 #include "server/scenario.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "base/fatal.h"
@@ -54,10 +55,11 @@ struct FileAnswer {
     bool from_rules; // or from the map's file
 };
 
-constexpr FileAnswer file_answers[] = {
-    {"game ?", list_game, false}, {"tile ?", list_tiles, false},      {"proto ?", list_protos, true},
-    {"race ?", list_races, true}, {"terrain ?", list_terrains, true}, {"building ?", list_buildings, true},
-    {"tech ?", list_techs, true},
+constexpr std::array file_answers = {
+    FileAnswer{"game ?", list_game, false},       FileAnswer{"tile ?", list_tiles, false},
+    FileAnswer{"proto ?", list_protos, true},     FileAnswer{"race ?", list_races, true},
+    FileAnswer{"terrain ?", list_terrains, true}, FileAnswer{"building ?", list_buildings, true},
+    FileAnswer{"tech ?", list_techs, true},
 };
 
 void check_answers(const ServerState& state, std::string_view map_name, std::string_view rules_name) {
