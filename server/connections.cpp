@@ -1,5 +1,7 @@
 #include "server/connections.h"
 
+#include <algorithm>
+
 #include "base/fatal.h"
 #include "base/tables.h"
 #include "base/trace.h"
@@ -39,15 +41,29 @@ Socket release_slot(ServerState& state, int slot) {
     return socket;
 }
 
+// The storage grows twice over, as a string's does, but not past what a backlog may hold, and leaves behind
+// the bytes that have gone: a client has the server keep no more than the limit and the lines that pass it.
+void make_room(Backlog& backlog, std::size_t more) {
+    if (backlog.bytes.size() + more <= backlog.bytes.capacity()) return;
+    std::string grown;
+    grown.reserve(
+        std::max(backlog.size() + more, std::min(2 * backlog.bytes.capacity(), max_client_backlog)));
+    grown.append(backlog.bytes, backlog.sent);
+    backlog.bytes = std::move(grown);
+    backlog.sent = 0;
+}
+
 // A client that lets more pile up could not take it, and gets no goodbye.
 void append_bytes(ServerState& state, int slot, std::string_view bytes) {
     Backlog& backlog = state.players[slot].backlog;
+    make_room(backlog, bytes.size());
     backlog.bytes.append(bytes);
     if (backlog.size() > max_client_backlog) release_slot(state, slot);
 }
 
 void append_line(ServerState& state, int slot, std::string_view text) {
     Backlog& backlog = state.players[slot].backlog;
+    make_room(backlog, text.size() + line_end.size());
     backlog.bytes.append(text).append(line_end);
     if (backlog.size() > max_client_backlog) release_slot(state, slot);
 }

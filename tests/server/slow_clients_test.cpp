@@ -65,6 +65,18 @@ TEST_F(SlowClients, OneWhoNeverReadsIsDroppedOnceTheBacklogPassesTheLimitAndGets
     EXPECT_TRUE(anna.closed());
 }
 
+// A turn's end at the limits and the longest answer, in the same tick, are the most that a client who keeps
+// the rules can be owed. The storage that holds them grows no further than the limit.
+TEST_F(SlowClients, OneWhoReadsNothingIsOwedTheMostThatTheRulesAllowInNoMoreStorageThanTheLimit) {
+    fill_to_the_limits(state);
+    anna.send("city ?\n");
+    end_of_turn(state);
+    tick_for(anna);
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+    EXPECT_GT(annas_backlog().size(), max_client_backlog - (8 << 20));
+    EXPECT_LE(annas_backlog().bytes.capacity(), max_client_backlog);
+}
+
 TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefore) {
     order(anna, "tile ?");
     // The system's buffers take a share at first, and a busy system may find room for a little more later:
