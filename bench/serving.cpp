@@ -95,7 +95,7 @@ void end_of_turn(benchmark::State& run, World world) {
             for (std::size_t at = 0; at < bytes.size(); at += block_size)
                 Vor_Net::tcp_send_string(player.socket, std::string_view(bytes).substr(at, block_size));
     };
-    compare(run, {end_and_send, only_send, 3, prepare});
+    compare(run, {end_and_send, only_send, 2, prepare});
 }
 
 void end_of_turn_at_the_limits(benchmark::State& run) {

@@ -85,9 +85,14 @@ struct RecordLine {
     std::string_view header;
     std::tuple<Field<Record, Values>...> fields;
 
-    std::string show(const Record& record) const {
-        std::string line(header);
+    void write(std::string& line, const Record& record) const {
+        line += header;
         std::apply([&](const auto&... each) { (each.write(line, record), ...); }, fields);
+    }
+
+    std::string show(const Record& record) const {
+        std::string line;
+        write(line, record);
         return line;
     }
 

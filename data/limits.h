@@ -119,7 +119,8 @@ constexpr std::size_t longest_tile_list = max_tiles * longest_tile_line.size();
 constexpr std::size_t longest_unit_list = max_units * longest_unit_line.size();
 constexpr std::size_t longest_city_list = max_cities * longest_city_line;
 
-// The end of a turn at the limits, with its "start" line, and the longest answer to a request.
+// The end of a turn at the limits, with its "start" line, and the longest answer to a request. A scenario
+// whose rules or map would answer at more length, as the races of a file may, is refused at the start.
 constexpr std::size_t longest_turn_end =
     longest_unit_list + longest_city_list + std::string_view("start -2147483648\r\n").size();
 constexpr std::size_t longest_answer = std::max({longest_tile_list, longest_unit_list, longest_city_list}) +

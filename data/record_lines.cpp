@@ -124,6 +124,9 @@ std::string show_player_line(const Player& player)  { return player_line.show(pl
 std::string show_tile(const Tile& tile)             { return long_tile_line.show(tile); }
 std::string show_sloc(const Sloc& sloc)             { return sloc_line.show(sloc); }
 
+void write_city(std::string& text, const City& city) { city_line.write(text, city); }
+void write_unit(std::string& text, const Unit& unit) { unit_line.write(text, unit); }
+
 Terrain terrain_parser(Parser& in)   { return terrain_line.parse(in); }
 Building building_parser(Parser& in) { return building_line.parse(in); }
 Tech tech_parser(Parser& in)         { return tech_line.parse(in); }

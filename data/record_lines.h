@@ -24,6 +24,9 @@ std::string show_player_line(const Player& player);
 std::string show_tile(const Tile& tile);
 std::string show_sloc(const Sloc& sloc);
 std::string show_unit_list(std::span<const Unit> units);
+// The same lines, added to a text: a table of many is written without a string for each.
+void write_city(std::string& text, const City& city);
+void write_unit(std::string& text, const Unit& unit);
 
 // The parsers want every key, in order. They allow white space only before a key, and stop right after
 // the last value.

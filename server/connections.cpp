@@ -1,5 +1,7 @@
 #include "server/connections.h"
 
+#include <algorithm>
+
 #include "base/fatal.h"
 #include "base/tables.h"
 #include "base/trace.h"
@@ -18,8 +20,13 @@ namespace {
 
 constexpr int socket_set_capacity = 10;
 
-// An empty backlog keeps this much room for the next lines, and gives back what a long answer took.
+// A backlog keeps the storage that it needed lately, so that each turn's end finds the room, and the pages,
+// that the last one took. Storage of more than this that no line has needed for two turns goes back.
 constexpr std::size_t kept_capacity = 64 << 10;
+constexpr int kept_storage_ticks = 2 * initial_countdown / tick_ms;
+
+// What a table for all is written into, before it goes to the backlogs: the caches hold it.
+constexpr std::size_t table_block_size = 64 << 10;
 
 bool is_connected(const ServerState& state, int slot) {
     const ServerPlayer* player = entry_at(state.players, slot);
@@ -34,23 +41,54 @@ Socket release_slot(ServerState& state, int slot) {
     return socket;
 }
 
+// The storage grows twice over, as a string's does, but not past what a backlog may hold, and leaves behind
+// the bytes that have gone: a client has the server keep no more than the limit and the lines that pass it.
+void make_room(Backlog& backlog, std::size_t more) {
+    if (backlog.bytes.size() + more <= backlog.bytes.capacity()) return;
+    std::string grown;
+    grown.reserve(
+        std::max(backlog.size() + more, std::min(2 * backlog.bytes.capacity(), max_client_backlog)));
+    grown.append(backlog.bytes, backlog.sent);
+    backlog.bytes = std::move(grown);
+    backlog.sent = 0;
+}
+
 // A client that lets more pile up could not take it, and gets no goodbye.
+void append_bytes(ServerState& state, int slot, std::string_view bytes) {
+    Backlog& backlog = state.players[slot].backlog;
+    make_room(backlog, bytes.size());
+    backlog.bytes.append(bytes);
+    if (backlog.size() > max_client_backlog) release_slot(state, slot);
+}
+
 void append_line(ServerState& state, int slot, std::string_view text) {
     Backlog& backlog = state.players[slot].backlog;
+    make_room(backlog, text.size() + line_end.size());
     backlog.bytes.append(text).append(line_end);
     if (backlog.size() > max_client_backlog) release_slot(state, slot);
+}
+
+void append_to_all(ServerState& state, std::string_view bytes) {
+    for (int slot = 0; slot < player_slots; ++slot)
+        if (is_connected(state, slot)) append_bytes(state, slot, bytes);
 }
 
 // The bytes that have gone are cut off once they are half of the text, so that no byte is copied more than
 // once over, however slowly the rest goes.
 void forget_sent(Backlog& backlog) {
-    if (backlog.size() == 0 && backlog.bytes.capacity() > kept_capacity) {
-        backlog.bytes = {};
-    } else if (backlog.sent >= backlog.bytes.size() / 2) {
-        backlog.bytes.erase(0, backlog.sent);
-    } else {
-        return;
-    }
+    if (backlog.sent < backlog.bytes.size() / 2 || backlog.sent == 0) return;
+    if (backlog.bytes.size() > kept_capacity) backlog.quiet_ticks = 0;
+    backlog.bytes.erase(0, backlog.sent);
+    backlog.sent = 0;
+}
+
+// Once a tick.
+void give_back_storage(Backlog& backlog) {
+    if (backlog.bytes.capacity() <= kept_capacity || ++backlog.quiet_ticks <= kept_storage_ticks) return;
+    if (backlog.size() > 0) return;
+    // Assigning an empty string would keep the storage.
+    backlog.bytes.clear();
+    backlog.bytes.shrink_to_fit();
     backlog.sent = 0;
 }
 
@@ -93,8 +131,23 @@ void broadcast(ServerState& state, std::string_view text) {
     for (int slot = 0; slot < player_slots; ++slot) send_line(state, slot, text);
 }
 
+// Each line is written once, into a block that then joins every backlog. A client that the block takes past
+// the limit would have passed it at one of the block's lines, and keeps none of them either way.
 void send_table_to_all(ServerState& state, const Listing& lines) {
-    for (int index = 0; index < lines.count; ++index) broadcast(state, lines.line(index));
+    std::string block;
+    block.reserve(table_block_size + max_client_line);
+    for (int index = 0; index < lines.count; ++index) {
+        if (lines.write) {
+            lines.write(block, index);
+        } else {
+            block += lines.line(index);
+        }
+        block += line_end;
+        if (block.size() < table_block_size) continue;
+        append_to_all(state, block);
+        block.clear();
+    }
+    append_to_all(state, block);
 }
 
 bool send_backlog(ServerState& state, int slot) {
@@ -111,6 +164,7 @@ void send_backlogs(ServerState& state) {
         const bool left = send_backlog(state, slot);
         backlog.stalled_ticks = left && backlog.size() == waiting ? backlog.stalled_ticks + 1 : 0;
         if (backlog.stalled_ticks > max_stalled_ticks) release_slot(state, slot);
+        give_back_storage(state.players[slot].backlog);
     }
 }
 

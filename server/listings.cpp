@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include <fmt/core.h>
 
@@ -20,12 +21,28 @@ Listing listing(const auto& table, std::function<std::string(int)> line) {
 
 // The records are copied in the order of a walk, since a store may move every record of the list.
 template <class Record>
-Listing walked(const RecordList<Record>& records, std::string (*show)(const Record&)) {
+Listing walked(const RecordList<Record>& records, void (*write)(std::string&, const Record&)) {
     std::vector<Record> copies;
     copies.reserve(records.size());
     std::ranges::copy(records, std::back_inserter(copies));
-    return {static_cast<int>(copies.size()),
-            [copies = std::move(copies), show](int index) { return show(copies[index]); }};
+    auto shared = std::make_shared<const std::vector<Record>>(std::move(copies));
+    return {static_cast<int>(shared->size()),
+            [shared, write](int index) {
+                std::string line;
+                write(line, (*shared)[index]);
+                return line;
+            },
+            [shared, write](std::string& text, int index) { write(text, (*shared)[index]); }};
+}
+
+void write_unit_line(std::string& text, const Unit& unit) {
+    text += "unit ";
+    write_unit(text, unit);
+}
+
+void write_city_line(std::string& text, const City& city) {
+    text += "city ";
+    write_city(text, city);
 }
 
 Listing indexed(std::string_view kind, const auto& table, auto show) {
@@ -45,11 +62,15 @@ std::string player_line(const ServerState& state, int slot) {
 }
 
 std::string unit_line(const Unit& unit) {
-    return fmt::format("unit {}", show_unit(unit));
+    std::string line;
+    write_unit_line(line, unit);
+    return line;
 }
 
 std::string city_line(const City& city) {
-    return fmt::format("city {}", show_city(city));
+    std::string line;
+    write_city_line(line, city);
+    return line;
 }
 
 std::string delete_unit_line(int unit_id) {
@@ -65,11 +86,11 @@ Listing list_packed_tiles(const ServerState& state) {
 }
 
 Listing list_units(const ServerState& state) {
-    return walked(state.units, unit_line);
+    return walked(state.units, write_unit_line);
 }
 
 Listing list_cities(const ServerState& state) {
-    return walked(state.cities, city_line);
+    return walked(state.cities, write_city_line);
 }
 
 Listing list_tiles(const ServerState& state) {

@@ -21,6 +21,8 @@ std::string delete_unit_line(int unit_id);
 struct Listing {
     int count = 0;
     std::function<std::string(int)> line;
+    // Adds the same line to a text, for a table too long to make a string of each line; or is empty.
+    std::function<void(std::string&, int)> write;
 };
 
 using ListingMaker = Listing (*)(const ServerState&);

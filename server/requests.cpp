@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/protocol.h"
 #include "server/connections.h"
 
 namespace Vor_Server {
@@ -18,6 +19,13 @@ constexpr std::string_view request_end = "request_end";
 void answer_request(ServerState& state, int slot, const Listing& lines) {
     send_lines(state, slot, lines);
     send_line(state, slot, request_end);
+}
+
+std::size_t answer_size(const Listing& lines) {
+    std::size_t size = request_end.size() + Vor_Data::line_end.size();
+    for (int index = 0; index < lines.count; ++index)
+        size += lines.line(index).size() + Vor_Data::line_end.size();
+    return size;
 }
 
 void parse_tile_packed(ServerState& state, int slot) {

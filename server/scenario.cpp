@@ -1,12 +1,15 @@
 #include "server/scenario.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "base/fatal.h"
 #include "bic/game_file.h"
 #include "data/limits.h"
 #include "platform/events.h"
+#include "server/listings.h"
+#include "server/requests.h"
 
 namespace Vor_Server {
 
@@ -43,6 +46,32 @@ GameFile read_unless_quit(std::string_view name) {
     return read_game_file(name, [name](int /*percent*/, const std::string& /*text*/) { stop_on_quit(name); });
 }
 
+// The answers that come from the scenario's files. A client's backlog has room for the longest answer that
+// the server's own limits allow, and a client that keeps the rules asks for every table as it joins: a
+// table that answers longer would have every client dropped, and nobody could play.
+struct FileAnswer {
+    std::string_view request;
+    ListingMaker list;
+    bool from_rules; // or from the map's file
+};
+
+constexpr std::array file_answers = {
+    FileAnswer{"game ?", list_game, false},       FileAnswer{"tile ?", list_tiles, false},
+    FileAnswer{"proto ?", list_protos, true},     FileAnswer{"race ?", list_races, true},
+    FileAnswer{"terrain ?", list_terrains, true}, FileAnswer{"building ?", list_buildings, true},
+    FileAnswer{"tech ?", list_techs, true},
+};
+
+void check_answers(const ServerState& state, std::string_view map_name, std::string_view rules_name) {
+    for (const auto& [request, list, from_rules] : file_answers) {
+        const std::size_t size = answer_size(list(state));
+        if (size > longest_answer) {
+            fatal("{}: the answer to \"{}\" would take {} bytes, more than the limit of {}",
+                  from_rules ? rules_name : map_name, request, size, longest_answer);
+        }
+    }
+}
+
 void store_rules(ServerState& state, GameFile rules) {
     state.protos = std::move(rules.protos);
     state.races = std::move(rules.races);
@@ -62,7 +91,9 @@ void load_scenario(ServerState& state, std::string_view name) {
     state.game = {.w = state.w, .h = state.h, .tech = initial_tech_array(), .turn = scenario.game.turn};
     state.tiles = std::move(scenario.tiles);
     state.aux_table = std::move(scenario.slocs);
-    store_rules(state, scenario.protos.empty() ? read_unless_quit(rules_file) : std::move(scenario));
+    const bool own_rules = !scenario.protos.empty();
+    store_rules(state, own_rules ? std::move(scenario) : read_unless_quit(rules_file));
+    check_answers(state, name, own_rules ? name : rules_file);
 }
 
 } // namespace Vor_Server

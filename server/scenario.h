@@ -8,7 +8,8 @@
 namespace Vor_Server {
 
 // A scenario without unit types takes all its rules from the rules file. A saved game's units and cities
-// are not taken over. A map that cannot be played is a fatal error.
+// are not taken over. A map that cannot be played, and rules that answer a request at more length than a
+// client's backlog holds, are fatal errors.
 void load_scenario(ServerState& state, std::string_view name);
 
 } // namespace Vor_Server

@@ -30,6 +30,7 @@ struct Backlog {
     std::string bytes;
     std::size_t sent = 0;
     int stalled_ticks = 0; // in a row, with something waiting and nothing taken
+    int quiet_ticks = 0;   // since it last held more than it keeps
 
     std::size_t size() const { return bytes.size() - sent; }
 };

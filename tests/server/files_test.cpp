@@ -193,6 +193,19 @@ TEST_F(Scenarios, AMapThatCannotBePlayedIsRefused) {
     for (const auto& [sections, error] : cases) EXPECT_EQ(load("a.bic", join({"BIC ", sections})), error);
 }
 
+// Every client asks for the races as it joins, and its backlog has room for a turn's end and the longest
+// answer that the server's own limits allow, that of the cities at their widest. The widest races take some
+// 230 KB each; the test of slow clients takes the most that are let through.
+TEST_F(Scenarios, RulesWhoseAnswerWouldNotFitABacklogAreRefusedWithTheAnswerAndTheLimit) {
+    EXPECT_EQ(load("a.bic", widest_rules(83)),
+              "a.bic: the answer to \"race ?\" would take 19559368 bytes, more than the limit of 19529741");
+    EXPECT_EQ(load("a.bic", widest_rules(82)), "no error");
+
+    write_file("VUD3OVI.BIC", widest_rules(83));
+    EXPECT_THAT(load("b.bic", join({"BIC ", map_sections(4, 4, 8)})),
+                StartsWith("vud3ovi.bic: the answer to \"race ?\" would take 19559368 bytes"));
+}
+
 // SDL turns the signal into a quit, which the event loop would meet only after the start-up.
 TEST_F(Scenarios, AQuitSignalStopsTheReadingAndLeavesNoUnpackedCopy) {
     const FFI_SDL::Library sdl = FFI_SDL::start_sdl(FFI_SDL::Display::none);

@@ -2,9 +2,14 @@
 #include <thread>
 
 #include "data/limits.h"
+#include "data/protocol.h"
 #include "server/connections.h"
 #include "server/listings.h"
+#include "server/requests.h"
+#include "server/scenario.h"
+#include "server/turn.h"
 #include "server_fixture.h"
+#include "tests/support/game_files.h"
 #include "widest_records.h"
 
 namespace {
@@ -60,6 +65,18 @@ TEST_F(SlowClients, OneWhoNeverReadsIsDroppedOnceTheBacklogPassesTheLimitAndGets
     EXPECT_TRUE(anna.closed());
 }
 
+// A turn's end at the limits and the longest answer, in the same tick, are the most that a client who keeps
+// the rules can be owed. The storage that holds them grows no further than the limit.
+TEST_F(SlowClients, OneWhoReadsNothingIsOwedTheMostThatTheRulesAllowInNoMoreStorageThanTheLimit) {
+    fill_to_the_limits(state);
+    anna.send("city ?\n");
+    end_of_turn(state);
+    tick_for(anna);
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+    EXPECT_GT(annas_backlog().size(), max_client_backlog - (8 << 20));
+    EXPECT_LE(annas_backlog().bytes.capacity(), max_client_backlog);
+}
+
 TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefore) {
     order(anna, "tile ?");
     // The system's buffers take a share at first, and a busy system may find room for a little more later:
@@ -94,6 +111,47 @@ TEST_F(SlowClients, ASlowReaderGetsTheLongestAnswerWholeOverManyTicksAndStays) {
     const Vor_Server::Listing expected = Vor_Server::list_tiles(state);
     for (int index = 0; index < expected.count; ++index) ASSERT_EQ(answer[index], expected.line(index));
     EXPECT_EQ(answer[expected.count - 1] + "\r\n", longest_tile_line);
+}
+
+// The most races that a scenario may have, asked for as a turn ends at the limits.
+TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsStays) {
+    {
+        ServerState loaded;
+        write_file("a.bic", widest_rules(82));
+        output_of([&] { load_scenario(loaded, "a.bic"); });
+        state.races = std::move(loaded.races);
+    }
+    fill_to_the_limits(state);
+    anna.send("race ?\n");
+    end_of_turn(state);
+    tick_for(anna);
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+
+    const Lines heard = anna.heard();
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+    const auto races =
+        std::ranges::find_if(heard, [](const std::string& line) { return line.starts_with("race "); });
+    ASSERT_EQ(heard.end() - races, 83);
+    std::size_t answer = 0;
+    for (auto line = races; line != heard.end(); ++line) answer += line->size() + line_end.size();
+    EXPECT_EQ(answer, answer_size(list_races(state)));
+}
+
+// Each turn's end finds the room that the last one took; a client that has been owed nothing long for two
+// turns keeps only a little.
+TEST_F(SlowClients, ABacklogKeepsTheStorageOfALongAnswerForTwoTurnsAndThenGivesItBack) {
+    order(anna, "tile ?");
+    anna.heard();
+    const std::size_t storage = annas_backlog().bytes.capacity();
+    EXPECT_GT(storage, longest_tile_list / 2);
+    constexpr int two_turns = 2 * 30'000 / tick_ms;
+    for (int ticks = 0; ticks < two_turns; ++ticks) {
+        tick();
+        ASSERT_EQ(annas_backlog().bytes.capacity(), storage) << ticks;
+    }
+    tick();
+    EXPECT_LE(annas_backlog().bytes.capacity(), std::size_t{64} << 10);
+    EXPECT_FALSE(is_free_slot(state.players[0]));
 }
 
 TEST_F(SlowClients, AResetConnectionFreesItsSlotWhileItsAnswerWaits) {

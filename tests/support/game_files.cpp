@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "data/limits.h"
 #include "tests/support/bytes.h"
 
 namespace Vor_Test {
@@ -36,6 +37,34 @@ std::string sample_proto() {
                         {140, u32(-2)},
                         {144, u32(9)},
                         {152, u32(10)}});
+}
+
+// Every name fills its field with a character that its line writes in four.
+std::string widest_race() {
+    std::string race = u32(Vor_Config::max_race_names);
+    for (int name = 0; name < Vor_Config::max_race_names; ++name) race += std::string(24, '\x85');
+    race += u32(Vor_Config::max_race_names);
+    for (int name = 0; name < Vor_Config::max_race_names; ++name) race += std::string(32, '\x85');
+    return race + record(230, {{0, "Ann"}});
+}
+
+std::string rules_with_races(const std::vector<std::string>& races) {
+    return join({
+        "BICX",
+        section("VER#", {record(720, {{8, u32(4)}, {12, u32(1)}, {16, "About"}, {656, "Title"}})}),
+        section("CULT", {"passed over"}),
+        section("ODDS", {"unknown", ""}),
+        section("WMAP", {record(50, {{0, u32(3)}, {20, u32(1)}, {40, u32(2)}}), record(32)}),
+        section("TILE", {bytes({1, 0, 255, 255, 255, 255, 2, 3, 0, 0, 4, 5, 6, 99})}),
+        section("PRTO", {sample_proto()}),
+        section("RACE", races),
+        section("TERR",
+                {record(102, {{0, u32(9)}, {6, "Moor"}, {86, join({u32(1), u32(2), u32(3), u32(4)})}})}),
+        section("BLDG", {record(220, {{64, "Mill"}, {144, u32(6)}, {216, u32(-1)}})}),
+        section("TECH", {record(100, {{0, std::string(40, 'T')}, {64, u32(12)}})}),
+        section("GAME", {"passed over"}),
+        section("SLOC", {join({u32(1), u32(2), u32(3), u32(4), "tail"})}),
+    });
 }
 
 // All tiles but the first vary about as much as those of a real map, which matters to the unpacker's speed.
@@ -122,22 +151,11 @@ std::string map_sections(int width, int height, int tiles) {
 }
 
 std::string sample_rules() {
-    return join({
-        "BICX",
-        section("VER#", {record(720, {{8, u32(4)}, {12, u32(1)}, {16, "About"}, {656, "Title"}})}),
-        section("CULT", {"passed over"}),
-        section("ODDS", {"unknown", ""}),
-        section("WMAP", {record(50, {{0, u32(3)}, {20, u32(1)}, {40, u32(2)}}), record(32)}),
-        section("TILE", {bytes({1, 0, 255, 255, 255, 255, 2, 3, 0, 0, 4, 5, 6, 99})}),
-        section("PRTO", {sample_proto()}),
-        section("RACE", {sample_race()}),
-        section("TERR",
-                {record(102, {{0, u32(9)}, {6, "Moor"}, {86, join({u32(1), u32(2), u32(3), u32(4)})}})}),
-        section("BLDG", {record(220, {{64, "Mill"}, {144, u32(6)}, {216, u32(-1)}})}),
-        section("TECH", {record(100, {{0, std::string(40, 'T')}, {64, u32(12)}})}),
-        section("GAME", {"passed over"}),
-        section("SLOC", {join({u32(1), u32(2), u32(3), u32(4), "tail"})}),
-    });
+    return rules_with_races({sample_race()});
+}
+
+std::string widest_rules(int races) {
+    return rules_with_races(std::vector(races, widest_race()));
 }
 
 std::string sample_saved_game(int width, int height) {

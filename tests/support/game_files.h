@@ -19,6 +19,10 @@ std::string map_sections(int width, int height, int tiles);
 // Rules data with one record in every section that the reader knows, and a section that it does not.
 std::string sample_rules();
 
+// The sample rules with this many races, each with the most city and hero names, and every name as long as
+// its field lets it be and at its widest on the wire.
+std::string widest_rules(int races);
+
 // Turn 42, with the sample rules, 32 leaders, two units and a city. A tile takes 184 bytes.
 std::string sample_saved_game(int width, int height);
 
