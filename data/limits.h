@@ -131,6 +131,9 @@ constexpr int max_picture_side = 4096;
 // Of all the pictures together, at up to four bytes a pixel. The starter content takes some 11 million: this
 // leaves room for sheets several times as large.
 constexpr std::int64_t max_picture_pixels = 64 << 20;
+// Of the frames of all the unit animations together, which are kept at a byte a pixel. The starter content's
+// nine take some 10 million: this leaves room for the client's 256 types, each drawn as large as those.
+constexpr std::int64_t max_animation_pixels = 256 << 20;
 constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together
