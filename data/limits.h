@@ -92,8 +92,9 @@ constexpr std::size_t max_server_line = 1 << 20;
 constexpr std::size_t max_units = 1 << 16;
 constexpr std::size_t max_cities = 1 << 14;
 constexpr std::size_t max_shown_text = 1024; // characters in a line
-// Of the picture of a line, in pixels: none that is wider shows whole, so the characters beyond are left out.
-constexpr int max_text_width = screen_width;
+// Of the picture of a line, in pixels; the characters beyond are left out. The longest name that the server
+// takes, in the starter's font, is some 3,600 pixels wide: no name of a real game is cut.
+constexpr int max_text_width = 4 * screen_width;
 constexpr std::size_t max_shown_lines = 256; // in a box or a panel
 constexpr std::size_t max_unit_types_seen = 1024;
 // The cities drawn of a pile on one tile, the top ones: those below share their picture, and would show at
