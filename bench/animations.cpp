@@ -41,7 +41,7 @@ void runs_of_one_colour(benchmark::State& run) {
     const ScratchFolder folder;
     write_animation("runs.flc", frame_in_runs());
     write_animation("black.flc", flic_frame({flic_chunk(13, "")}));
-    compare(run, {[] { decode_all("runs.flc"); }, [] { decode_all("black.flc"); }, 2});
+    compare(run, {[] { decode_all("runs.flc"); }, [] { decode_all("black.flc"); }, 3});
 }
 COMPARISON(runs_of_one_colour);
 
