@@ -1,5 +1,7 @@
 #include "client/art/animation.h"
 
+#include <utility>
+
 #include "base/fatal.h"
 #include "base/trace.h"
 #include "data/art_layout.h"
@@ -33,8 +35,11 @@ std::optional<Animation> load_flc_animation_within(std::string_view path, std::i
     return animation;
 }
 
+// The decoder refuses a file whose frames all together would pass this.
 Animation load_flc_animation(std::string_view path) {
-    return *load_flc_animation_within(path, Vor_Config::max_flic_pixels);
+    std::optional<Animation> animation = load_flc_animation_within(path, Vor_Config::max_flic_pixels);
+    if (!animation) fatal("{}: the header claims an impossible size", Vor_Data::console_text(path));
+    return std::move(*animation);
 }
 
 std::int64_t kept_pixels(const FLI_Animation& flic) {
