@@ -97,6 +97,9 @@ constexpr std::size_t max_server_line = 1 << 20;
 constexpr std::size_t max_units = 1 << 16;
 constexpr std::size_t max_cities = 1 << 14;
 constexpr std::size_t max_shown_text = 1024; // characters in a line
+// Of the picture of a line, in pixels; the characters beyond are left out. The longest name that the server
+// takes, in the starter's font, is some 3,600 pixels wide: no name of a real game is cut.
+constexpr int max_text_width = 4 * screen_width;
 constexpr std::size_t max_shown_lines = 256; // in a box or a panel
 constexpr std::size_t max_unit_types_seen = 1024;
 // The cities drawn of a pile on one tile, the top ones: those below share their picture, and would show at
@@ -137,6 +140,12 @@ constexpr int max_picture_side = 4096;
 // Of all the pictures together, at up to four bytes a pixel. The starter content takes some 11 million: this
 // leaves room for sheets several times as large.
 constexpr std::int64_t max_picture_pixels = 64 << 20;
+// Of the frames of all the unit animations together, which are kept at a byte a pixel. The starter content's
+// nine take some 10 million: this leaves room for the client's 256 types, each drawn as large as those.
+constexpr std::int64_t max_animation_pixels = 256 << 20;
+// In either direction, of a letter of the TrueType font, or of its lines: three times the starter's. The
+// pictures of the names in view are kept, and their letters decide their size.
+constexpr int max_letter_side = 48;
 constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together

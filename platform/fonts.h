@@ -24,4 +24,11 @@ Surface render_text(const Font& font, const std::string& text, Vor_Base::Rgb col
 // The same, with the colour as 0xBBGGRR.
 Surface render_text_blended(const Font& font, const std::string& text, std::uint32_t color);
 
+// The size of the picture that render_text makes, without drawing it; none on failure.
+Vor_Base::Size text_extent(const Font& font, const std::string& text);
+
+// The most pixels that one Latin-1 letter takes in either direction: the height of a line, or the width or
+// height of a letter's ink.
+int largest_letter(const Font& font);
+
 } // namespace FFI_SDL

@@ -1,8 +1,11 @@
 #include "client/art/animation.h"
 
+#include <utility>
+
 #include "base/fatal.h"
 #include "base/trace.h"
 #include "data/art_layout.h"
+#include "data/limits.h"
 #include "data/quoted_text.h"
 #include "platform/constants.h"
 #include "platform/surfaces.h"
@@ -16,11 +19,12 @@ std::string show_animation(const Animation& animation) {
     return fmt::format("Animation {}", show_flic(animation.flic));
 }
 
-Animation load_flc_animation(std::string_view path) {
+std::optional<Animation> load_flc_animation_within(std::string_view path, std::int64_t room) {
     trace("loading animation {}\n", Vor_Data::console_text(path));
     FlicDecoder decoder(path);
     Animation animation{.flic = decoder.peek_flic()};
     trace("{}\n", show_flic(animation.flic));
+    if (kept_pixels(animation.flic) > room) return std::nullopt;
 
     for (int direction = 0; direction < animation.flic.total_direction; ++direction) {
         for (int step = 0; step < animation.flic.frames_per_direction; ++step)
@@ -29,6 +33,17 @@ Animation load_flc_animation(std::string_view path) {
     }
     animation.damaged = decoder.damaged();
     return animation;
+}
+
+// The decoder refuses a file whose frames all together would pass this.
+Animation load_flc_animation(std::string_view path) {
+    std::optional<Animation> animation = load_flc_animation_within(path, Vor_Config::max_flic_pixels);
+    if (!animation) fatal("{}: the header claims an impossible size", Vor_Data::console_text(path));
+    return std::move(*animation);
+}
+
+std::int64_t kept_pixels(const FLI_Animation& flic) {
+    return std::int64_t{flic.total_direction} * flic.frames_per_direction * flic.width * flic.height;
 }
 
 Animation load_animation(std::string_view path) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "base/latin1.h"
 #include "base/tables.h"
@@ -59,10 +61,23 @@ public:
     bool at_end() const { return rest_.empty(); }
     void skip(std::size_t count) { rest_ = rest_.subspan(std::min(count, rest_.size())); }
 
+    // The pixels, `times` over. A run of one pixel is a fill; a longer one copies what it has written again,
+    // doubling, so that no run costs a step for each pixel.
     void write(std::string_view pixels, int times = 1) {
-        for (; times > 0 && !at_end(); --times) {
-            std::ranges::copy(pixels.substr(0, rest_.size()), rest_.begin());
-            skip(pixels.size());
+        if (times <= 0 || pixels.empty()) return;
+        const std::size_t length = std::min(pixels.size() * static_cast<std::size_t>(times), rest_.size());
+        const std::span<std::uint8_t> run = rest_.first(length);
+        skip(length);
+        if (pixels.size() == 1) {
+            std::ranges::fill(run, static_cast<std::uint8_t>(pixels.front()));
+            return;
+        }
+        std::size_t done = std::min(pixels.size(), length);
+        std::ranges::copy(pixels.substr(0, done), run.begin());
+        while (done < length) {
+            const std::size_t more = std::min(done, length - done);
+            std::copy_n(run.begin(), more, run.begin() + static_cast<std::ptrdiff_t>(done));
+            done += more;
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "base/fatal.h"
 #include "base/installation.h"
@@ -94,14 +95,24 @@ int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
     const auto found = std::ranges::find_if(animations.loaded, same);
     if (found != animations.loaded.end()) return static_cast<int>(found - animations.loaded.begin());
 
-    Animation animation = load_flc_animation(written);
-    animation.flic.delay = entry.normal_speed;
     const bool seen =
         std::ranges::find(animations.loaded, file, &UnitAnimations::Loaded::file) != animations.loaded.end();
-    if (animation.damaged && !seen)
+    std::optional<Animation> animation =
+        load_flc_animation_within(written, max_animation_pixels - animations.kept_pixels);
+    if (!animation) {
+        // Kept without frames, so that the file is reported once, and not tried again at this speed.
+        animation.emplace();
+        if (!seen)
+            animations.reports.push_back(
+                fmt::format("{}: the unit animations together pass the limit of {} pixels", written,
+                            max_animation_pixels));
+    }
+    animation->flic.delay = entry.normal_speed;
+    animations.kept_pixels += kept_pixels(animation->flic);
+    if (animation->damaged && !seen)
         animations.reports.push_back(
             fmt::format("the animation {} is damaged, and drawn as far as it goes", written));
-    animations.loaded.push_back({file, std::move(animation)});
+    animations.loaded.push_back({file, std::move(*animation)});
     return static_cast<int>(animations.loaded.size() - 1);
 }
 

@@ -1,6 +1,7 @@
 // Finds the art of a unit type: the server knows types by number, the installation by folder name.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ struct UnitAnimations {
         int loaded = no_file; // the index in `loaded`
     };
     std::vector<Loaded> loaded;
-    std::vector<Shown> types; // the newest first
+    std::vector<Shown> types;     // the newest first
+    std::int64_t kept_pixels = 0; // of all the frames in `loaded`
     // The unit types of this installation's rules file, read at most once a run; none if it failed.
     std::optional<std::vector<Vor_Data::Proto>> local_protos;
     // What the player is to be told, once for each file: the oldest first, until the caller takes them.
@@ -34,7 +36,8 @@ struct UnitAnimations {
 
 // Loads the animation the first time a type is asked for, unless another type has loaded its file at the same
 // speed; the result is good until the next call. A type for which nothing can be loaded is reported once and
-// gets one without frames. A damaged file joins the reports. Only needing an empty catalogue is a fatal
+// gets one without frames. So does a type whose file would take the frames of all the animations past their
+// limit; that file joins the reports, as a damaged one does. Only needing an empty catalogue is a fatal
 // error.
 const Animation& lookup_animation(UnitAnimations& animations, const std::vector<ProtoAnim>& unit_art,
                                   const std::vector<Vor_Data::Proto>& protos, int id);

@@ -17,8 +17,26 @@ using namespace FFI_SDL;
 using namespace Vor_Base;
 using namespace Vor_Config;
 
+namespace {
+
+// The longest start of the text that is no wider than the limit, found by halves: each measure is cheap, a
+// picture is not.
+std::string fitting_text(const Font& font, std::string text) {
+    if (text_extent(font, text).w <= max_text_width) return text;
+    std::size_t fits = 0;
+    std::size_t too_wide = text.size();
+    while (too_wide - fits > 1) {
+        const std::size_t middle = fits + (too_wide - fits) / 2;
+        (text_extent(font, text.substr(0, middle)).w <= max_text_width ? fits : too_wide) = middle;
+    }
+    text.resize(fits);
+    return text;
+}
+
+} // namespace
+
 Surface render_black_text(const Font& font, std::string_view text) {
-    return render_text(font, std::string(text.substr(0, max_shown_text)), color::black);
+    return render_text(font, fitting_text(font, std::string(text.substr(0, max_shown_text))), color::black);
 }
 
 Size text_size(const Font& font, std::string_view text) {

@@ -11,7 +11,7 @@ namespace Vor_Render {
 // The distance between two lines of TrueType text.
 constexpr int line_pitch = 17;
 
-// No surface for an empty text. A text that is several screens wide is cut short.
+// No surface for an empty text. A text that is several screens wide is cut to the characters that fit.
 FFI_SDL::Surface render_black_text(const FFI_SDL::Font& font, std::string_view text);
 Vor_Base::Size text_size(const FFI_SDL::Font& font, std::string_view text);
 

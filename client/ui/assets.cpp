@@ -35,6 +35,10 @@ Surface counted_picture(ClientState& state, std::string_view path, Surface pictu
 void load_fonts(ClientState& state) {
     if (is_installed_file(font_file)) state.font = open_font(installation_path(font_file), font_size);
     if (!state.font) fatal("the font {} is missing or damaged", font_file);
+    // Each name in view keeps its picture, whose size its letters decide.
+    if (const int largest = largest_letter(state.font); largest > max_letter_side)
+        fatal("{}: its letters take up to {} pixels, past the limit of {}", font_file, largest,
+              max_letter_side);
 
     trace("loading {}\n", console_font_file);
     state.console_font = counted_picture(state, console_font_file, read_picture(console_font_file));

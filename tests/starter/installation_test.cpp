@@ -4,12 +4,16 @@
 
 #include "base/installation.h"
 #include "bic/game_file.h"
+#include "client/art/animation.h"
 #include "client/art/catalogue.h"
 #include "client/art/lookup.h"
 #include "data/art_layout.h"
 #include "platform/pixels.h"
 #include "platform/surfaces.h"
+#include "starter/animations.h"
+#include "starter/image_files.h"
 #include "starter/installation.h"
+#include "starter/rules.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -63,6 +67,29 @@ TEST_F(StarterInstallation, SomebodyElsesFolderOrFileIsLeftAsItIs) {
     for (const std::string name : {"theirs", "file"})
         EXPECT_THAT(error_of([&] { write_installation(name); }), StartsWith(name + " is neither"));
     EXPECT_EQ(file_hashes("."), before);
+}
+
+// The frames that the client decodes from an animation's file, against the films that the starter drew.
+void expect_drawn_frames(const Vor_Starter::Animation& drawn) {
+    write_file("a.flc", flc_file(drawn));
+    const Vor_Art::Animation decoded = Vor_Art::load_flc_animation("a.flc");
+    ASSERT_EQ(decoded.frames.size(), drawn.directions.size() * drawn.frames);
+    EXPECT_FALSE(decoded.damaged);
+    for (std::size_t index = 0; index < decoded.frames.size(); ++index) {
+        const Picture& film = drawn.directions[index / drawn.frames];
+        const Size size = surface_size(decoded.frames[index]);
+        const int top = static_cast<int>(index % drawn.frames) * size.h;
+        const LockedPixels pixels(decoded.frames[index]);
+        for (int y = 0; y < size.h; ++y) {
+            const auto row = std::span(film.pixels).subspan((top + y) * film.size.w, film.size.w);
+            ASSERT_TRUE(std::ranges::equal(pixels.row(y), row)) << "frame " << index << ", row " << y;
+        }
+    }
+}
+
+TEST_F(StarterInstallation, EveryAnimationDecodesToTheFramesThatWereDrawn) {
+    expect_drawn_frames(cursor_animation());
+    for (const UnitType& type : unit_types()) expect_drawn_frames(unit_animation(type.look));
 }
 
 TEST_F(StarterInstallation, SdlLoadsEveryPictureWithAPalette) {

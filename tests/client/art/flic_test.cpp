@@ -40,6 +40,7 @@ TEST_F(Flic, EachKindOfChunkDrawsOverTheLastFrameAndStaysInsideThePicture) {
          u16(2) + u16(-1) + u16(0x8000 + 'z') + u16(1) + bytes({0, -2, 'a', 'b'}) + u16(1) +
              bytes({2, 1, 'c', 'd'}),
          "-----/ababz/--cd-"},
+        {7, u16(1) + u16(1) + bytes({1, -3, 'a', 'b'}), "-abab/-----/-----"},
         {18, "a thumbnail", "-----/-----/-----"},
         // Damaged ones.
         {16, "abcdefg", "abcde/fg---/-----"},

@@ -1,6 +1,7 @@
 #include "client/art/catalogue.h"
 #include "client/art/lookup.h"
 #include "client_fixture.h"
+#include "data/limits.h"
 #include "tests/support/game_files.h"
 
 namespace {
@@ -214,6 +215,36 @@ TEST_F(UnitArt, MissingFilesLeadOnAndATypeWithoutArtIsReportedOnce) {
 
     state.unit_art.clear();
     EXPECT_EQ(error_of([&] { speed_of(2); }), "the installation has no unit art");
+}
+
+// Each file keeps two directions of three frames of 4 by 5 pixels. The first two loads fill what is left of
+// the limit to the last pixel; the third file would pass it.
+TEST_F(UnitArt, AFileThatWouldTakeTheFramesOfAllPastTheLimitIsNamedOnceAndItsTypesShowNothing) {
+    const std::string flc = numbered_flic({{4, 5}, 0, 0, 2, 3});
+    for (const auto& [name, speed, file] : {std::tuple{"A", 10, "a.flc"},
+                                            {"B", 20, R"(..\A\a.flc)"},
+                                            {"C", 10, "c.flc"},
+                                            {"D", 20, R"(..\C\c.flc)"}}) {
+        write_file(fmt::format("art/units/{0}/{0}.ini", name), unit_ini(speed, file));
+        if (!std::string_view(file).starts_with(".."))
+            write_file(fmt::format("art/units/{}/{}", name, file), flc);
+    }
+    state.unit_art = scan_all_units();
+    state.protos = {{"A"}, {"B"}, {"C"}, {"D"}};
+    constexpr std::int64_t each = 2 * 3 * 4 * 5;
+    state.animations.kept_pixels = Vor_Config::max_animation_pixels - 2 * each;
+
+    std::vector<std::size_t> frames;
+    output_of([&] {
+        for (const int type : {0, 1, 2, 3, 0})
+            frames.push_back(
+                lookup_animation(state.animations, state.unit_art, state.protos, type).frames.size());
+    });
+    EXPECT_THAT(frames, ElementsAre(6, 6, 0, 0, 6));
+    EXPECT_THAT(
+        state.animations.reports,
+        ElementsAre(R"(art\units\C\c.flc: the unit animations together pass the limit of 268435456 pixels)"));
+    EXPECT_EQ(state.animations.kept_pixels, Vor_Config::max_animation_pixels);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "client/render/city_layer.h"
 #include "client_fixture.h"
 #include "data/limits.h"
+#include "platform/fonts.h"
 #include "platform/pixels.h"
 #include "platform/surfaces.h"
 
@@ -100,6 +101,22 @@ TEST_F(CityPile, ANameIsRenderedAgainOnceItChangesAndKeptOnlyWhileItShows) {
     state.cities.clear();
     draw_cities(state);
     EXPECT_THAT(state.city_names, IsEmpty());
+}
+
+// A name of the longest that the server takes shows whole; of a longer one from elsewhere, the start that
+// fits.
+TEST_F(CityPile, ANameSeveralScreensWideKeepsThePictureOfTheStartThatFits) {
+    const auto width = [&](std::size_t letters) {
+        return FFI_SDL::text_extent(state.font, std::string(letters, 'W')).w;
+    };
+    std::size_t fitting = 0;
+    while (width(fitting + 1) <= Vor_Config::max_text_width) ++fitting;
+    ASSERT_GT(fitting, Vor_Config::max_name_length);
+    for (const std::size_t letters : {std::size_t{20}, fitting, fitting + 1, Vor_Config::max_shown_text}) {
+        const std::string name(letters, 'W');
+        picture_of({{.id = 1, .name = name}});
+        EXPECT_EQ(surface_size(state.city_names.at(name)).w, width(std::min(letters, fitting))) << letters;
+    }
 }
 
 } // namespace
