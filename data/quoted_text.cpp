@@ -23,6 +23,9 @@ constexpr auto control_names = std::to_array<std::string_view>({
 constexpr int shift_out = 14;
 constexpr int delete_code = 127;
 constexpr int code_count = 256;
+// A character is written in at most four: \255, \DEL or \ESC, say. A separator comes only before a digit or
+// an H, which are written as themselves, so the two of them take three.
+constexpr std::size_t widest_written_char = 4;
 
 // Stands for nothing: it parts an escape from a character that would read as more of it.
 constexpr std::string_view separator = "\\&";
@@ -98,15 +101,26 @@ std::string escaped_char(int code) {
     return {static_cast<char>(code)};
 }
 
-std::string quoted_text(std::string_view text) {
-    std::string quoted = "\"";
+std::size_t widest_quoted(std::size_t length) {
+    return 2 + length * widest_written_char;
+}
+
+char* write_quoted(char* out, std::string_view text) {
+    const std::array<std::string, code_count>& forms = written_forms();
+    *out++ = '"';
     char previous = '"';
     for (const char c : text) {
-        if (needs_separator(previous, c)) quoted += separator;
-        quoted += written_forms()[char_code(c)];
+        if (needs_separator(previous, c)) out = std::ranges::copy(separator, out).out;
+        out = std::ranges::copy(forms[char_code(c)], out).out;
         previous = c;
     }
-    quoted += '"';
+    *out++ = '"';
+    return out;
+}
+
+std::string quoted_text(std::string_view text) {
+    std::string quoted(widest_quoted(text.size()), '\0');
+    quoted.resize(write_quoted(quoted.data(), text) - quoted.data());
     return quoted;
 }
 

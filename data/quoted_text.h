@@ -13,6 +13,11 @@ std::string escaped_char(int code);
 
 std::string quoted_text(std::string_view text);
 
+// What a text of this length can take at most, quoted; and the quoted text written from `out` on, with where
+// it ends, for a writer that has made that room.
+std::size_t widest_quoted(std::size_t length);
+char* write_quoted(char* out, std::string_view text);
+
 // For a console: the text as it is, or quoted if it holds a control character, which a terminal would obey.
 std::string console_text(std::string_view text);
 

@@ -43,6 +43,18 @@ TEST(QuotedText, EveryPairOfCharactersReadsBackUnchanged) {
     }
 }
 
+// A record's line is written into room made for the widest quoted text first, so no text may pass it.
+TEST(QuotedText, NoTextTakesMoreThanTheWidestThatItsLengthAllows) {
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const std::string text = {static_cast<char>(first), static_cast<char>(second)};
+            ASSERT_LE(quoted_text(text).size(), widest_quoted(text.size())) << first << ' ' << second;
+        }
+    }
+    const std::string widest(255, '\xFF');
+    EXPECT_EQ(quoted_text(widest).size(), widest_quoted(widest.size()));
+}
+
 // The edges of the three ranges that a terminal obeys: below the blank, delete, and 128 to 159.
 constexpr std::pair<int, bool> control_edges[] = {
     {0, true},   {31, true},  {32, false},  {126, false}, {127, true},
