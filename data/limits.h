@@ -67,7 +67,7 @@ constexpr std::int64_t max_console_bytes = 6 << 10;
 // begun, that it takes, so that short ones go at two a second, saved up to six, and long lines flood no more
 // than short ones; the lines of a road, a city, a move or a fight cost their bytes, so that moving a few
 // units and founding a city take a small part of it. Beyond that they are dropped: in ten seconds one slot
-// sends a player less than 48 KiB, and seven slots cannot crowd his link.
+// sends a player less than 48 KiB, and seven slots cannot crowd a player's link.
 constexpr std::int64_t chat_line_unit = 1 << 10;
 constexpr std::int64_t to_all_bytes_per_second = 2 * chat_line_unit;
 constexpr std::int64_t max_to_all_bytes = 6 * chat_line_unit;
