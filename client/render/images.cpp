@@ -1,5 +1,8 @@
 #include "client/render/images.h"
 
+#include <optional>
+#include <string>
+
 #include "base/fatal.h"
 #include "base/installation.h"
 #include "base/trace.h"
@@ -16,27 +19,42 @@ using namespace FFI_SDL;
 using namespace Vor_Base;
 using namespace Vor_Config;
 
+namespace {
+
+// A picture's surface and what the look at its file found, or why there is no surface.
+struct ReadPicture {
+    Surface surface;
+    std::string fault;
+    std::optional<int> palette_colors;
+};
+
 ReadPicture read_picture_or_fault(std::string_view path) {
     if (!is_installed_file(path)) return {nullptr, "there is no such file"};
     PictureLook look = look_at_picture(path);
     if (!look.fault.empty()) return {nullptr, std::move(look.fault)};
     Surface image = img_load(installation_path(path));
     if (!image) return {nullptr, "SDL_image cannot read it: " + get_error()};
-    return {std::move(image), ""};
+    return {std::move(image), "", look.palette_colors};
 }
+
+ReadPicture load_picture(std::string_view path) {
+    trace("loading image {}\n", path);
+    ReadPicture picture = read_picture_or_fault(path);
+    if (!picture.surface) {
+        warn("{}: {}", path, picture.fault);
+        fatal("file not found !");
+    }
+    return picture;
+}
+
+} // namespace
 
 Surface read_picture(std::string_view path) {
     return std::move(read_picture_or_fault(path).surface);
 }
 
 Surface load_image(std::string_view path) {
-    trace("loading image {}\n", path);
-    ReadPicture image = read_picture_or_fault(path);
-    if (!image.surface) {
-        warn("{}: {}", path, image.fault);
-        fatal("file not found !");
-    }
-    return std::move(image.surface);
+    return std::move(load_picture(path).surface);
 }
 
 Surface load_image_keyed(std::string_view path) {
@@ -54,15 +72,15 @@ Surface load_shadow_image(std::string_view path) {
 }
 
 Surface load_palette_image(std::string_view path) {
-    Surface image = load_image(path);
-    const std::optional<int> colors = look_at_picture(path).palette_colors;
-    if (!colors || *colors == 256) return image;
+    ReadPicture picture = load_picture(path);
+    const std::optional<int> colors = picture.palette_colors;
+    if (!colors || *colors == 256) return std::move(picture.surface);
     if (*colors < owner_color_count)
         fatal("{}: the file holds {} of its palette's 256 colours, and a unit takes the first {}", path,
               *colors, owner_color_count);
     warn("{}: the file holds {} of its palette's 256 colours, and the first {} that a unit takes", path,
          *colors, owner_color_count);
-    return image;
+    return std::move(picture.surface);
 }
 
 } // namespace Vor_Render

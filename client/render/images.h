@@ -1,21 +1,13 @@
 // Loading the installation's pictures.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/handles.h"
 
 namespace Vor_Render {
 
-// A picture's surface, or why there is none.
-struct ReadPicture {
-    FFI_SDL::Surface surface;
-    std::string fault;
-};
-
 // No surface for a file that is missing, damaged, or neither PCX nor PNG.
-ReadPicture read_picture_or_fault(std::string_view path);
 FFI_SDL::Surface read_picture(std::string_view path);
 
 // The rest trace the file's name, and end in a fatal error instead, after a line on standard error that says
