@@ -178,6 +178,7 @@ TEST(SlotAllowances, EverySlotsAllowancesArePaidBackEachSecond) {
     ScratchFolder folder;
     ServedGame game;
     std::vector<Guest> guests;
+    guests.reserve(player_slots);
     for (int slot = 0; slot < player_slots; ++slot) guests.push_back(game.join());
     const auto pass_seconds = [&](int seconds) {
         std::string console;
