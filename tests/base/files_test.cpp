@@ -152,11 +152,12 @@ TEST_F(Files, AStagedFileWhoseBytesCannotReachTheDiskFailsAndLeavesTheOldOne) {
 
 // Once the file has its name the old one is gone, so the commit only says what failed after that. Some file
 // systems cannot sync a folder at all; the file itself is on the disk by then.
-TEST_F(Files, AStagedFileWhoseFolderCannotBeSyncedKeepsItsNameAndSaysSo) {
+TEST_F(Files, AStagedFileWhoseFolderCannotBeSyncedOrWhichCannotBeClosedKeepsItsNameAndSaysSo) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { refuse_system_call(SYS_fsync, EINVAL); }, ""},
         {[] { refuse_system_call(SYS_fsync); }, "the folder could not be synced: Input/output error"},
         {use_up_descriptors, "the folder could not be opened to sync it: Too many open files"},
+        {[] { refuse_system_call(SYS_close); }, "the file could not be closed: Input/output error"},
     };
     for (const auto& [failure, said] : cases) {
         write_file("kept", "old");

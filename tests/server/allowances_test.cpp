@@ -169,6 +169,43 @@ TEST_F(Allowances, MovingAFewUnitsAndFoundingACityAllAtOnceGoesWhole) {
     EXPECT_EQ(pass_seconds(1), "");
 }
 
+// Each slot in turn spends all three of its allowances in a burst: chat, a line that is no command whose
+// report passes the console's allowance, and more such lines than are reported. Once they have been paid
+// back, the same burst goes as it went the first time, the last slot's as the first's.
+TEST(SlotAllowances, EverySlotsAllowancesArePaidBackEachSecond) {
+    const std::string burst =
+        repeated("say x\n", 7) + std::string(1600, '\x1b') + '\n' + repeated("x\n", max_reported_lines + 1);
+    ScratchFolder folder;
+    ServedGame game;
+    std::vector<Guest> guests;
+    guests.reserve(player_slots);
+    for (int slot = 0; slot < player_slots; ++slot) guests.push_back(game.join());
+    const auto pass_seconds = [&](int seconds) {
+        std::string console;
+        for (int ticks = 0; ticks < seconds * ticks_per_second; ++ticks) console += game.tick();
+        return console;
+    };
+    // Sends the burst from the slot within a second and turns the next; gives the console meanwhile.
+    const auto spend_all = [&](int slot) {
+        std::ranges::for_each(guests, &Guest::heard);
+        std::string console = send_in_a_second(game, guests[slot], burst);
+        console += pass_seconds(1);
+        const Lines heard = guests[(slot + 1) % player_slots].heard();
+        EXPECT_EQ(std::ranges::count(heard, "say unknow > x"), 6) << slot;
+        return console;
+    };
+    for (int slot = 0; slot < player_slots; ++slot) {
+        const std::string first = spend_all(slot);
+        EXPECT_THAT(first,
+                    AllOf(HasSubstr(fmt::format("player {} sent 1 more lines for every player", slot)),
+                          HasSubstr(fmt::format("player {} sent 2 more lines that are no command", slot)),
+                          HasSubstr(fmt::format("player {} had 2 more lines for the console", slot))))
+            << slot;
+        pass_seconds(6);
+        EXPECT_EQ(spend_all(slot), first) << slot;
+    }
+}
+
 // Once the slot has spent its allowance, each of these orders is dropped whole, and goes a second later.
 TEST_F(Allowances, AnOrderPastTheAllowanceChangesNothingAndGoesOnceASecondHasPaidForIt) {
     place(0, 0, {2, 2});

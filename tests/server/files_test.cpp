@@ -7,6 +7,8 @@
 #include "data/limits.h"
 #include "data/quoted_text.h"
 #include "platform/system.h"
+#include "server/listings.h"
+#include "server/requests.h"
 #include "server/scenario.h"
 #include "server/server_main.h"
 #include "server_fixture.h"
@@ -195,10 +197,17 @@ TEST_F(Scenarios, AMapThatCannotBePlayedIsRefused) {
 
 // Every client asks for the races as it joins, and its backlog has room for a turn's end and the longest
 // answer that the server's own limits allow, that of the cities at their widest. The widest races take some
-// 230 KB each; the test of slow clients takes the most that are let through.
+// 230 KB each; the test of slow clients takes 82 of them. An answer as long as the limit is let through.
 TEST_F(Scenarios, RulesWhoseAnswerWouldNotFitABacklogAreRefusedWithTheAnswerAndTheLimit) {
+    using Vor_Config::longest_answer;
+    constexpr std::size_t widest = 19559368;
     EXPECT_EQ(load("a.bic", widest_rules(83)),
               "a.bic: the answer to \"race ?\" would take 19559368 bytes, more than the limit of 19529741");
+    EXPECT_EQ(load("a.bic", widest_rules(83, widest - longest_answer - 1)),
+              fmt::format("a.bic: the answer to \"race ?\" would take {} bytes, more than the limit of {}",
+                          longest_answer + 1, longest_answer));
+    EXPECT_EQ(load("a.bic", widest_rules(83, widest - longest_answer)), "no error");
+    EXPECT_EQ(answer_size(list_races(state)), longest_answer);
     EXPECT_EQ(load("a.bic", widest_rules(82)), "no error");
 
     write_file("VUD3OVI.BIC", widest_rules(83));

@@ -1,6 +1,8 @@
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
 
 #include "base/installation.h"
 #include "bic/game_file.h"
@@ -67,6 +69,27 @@ TEST_F(StarterInstallation, SomebodyElsesFolderOrFileIsLeftAsItIs) {
     for (const std::string name : {"theirs", "file"})
         EXPECT_THAT(error_of([&] { write_installation(name); }), StartsWith(name + " is neither"));
     EXPECT_EQ(file_hashes("."), before);
+}
+
+// A file that may not be on the disk when the system crashes ends the run, naming it, so that ./play runs the
+// starter again the next time; a file system that cannot sync a folder at all is no failure.
+TEST_F(StarterInstallation, AFileThatMayNotHaveReachedTheDiskEndsTheRunWithItsName) {
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { refuse_system_call(SYS_fdatasync); }, "cannot write game/vud3ovi.bic: Input/output error"},
+        {[] { refuse_system_call(SYS_fsync); },
+         "game/vud3ovi.bic is written, but the folder could not be synced: Input/output error"},
+        {[] { refuse_system_call(SYS_close); },
+         "game/vud3ovi.bic is written, but the file could not be closed: Input/output error"},
+        {[] { refuse_system_call(SYS_fsync, EINVAL); }, "written"},
+    };
+    for (const auto& [failure, said] : cases) {
+        const std::string given = in_child_process([&] {
+            failure();
+            write_installation("game");
+            return std::string("written");
+        });
+        EXPECT_EQ(given, said);
+    }
 }
 
 // The frames that the client decodes from an animation's file, against the films that the starter drew.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "base/fatal.h"
 #include "data/limits.h"
 #include "tests/support/bytes.h"
 
@@ -39,13 +40,18 @@ std::string sample_proto() {
                         {152, u32(10)}});
 }
 
-// Every name fills its field with a character that its line writes in four.
-std::string widest_race() {
-    std::string race = u32(Vor_Config::max_race_names);
-    for (int name = 0; name < Vor_Config::max_race_names; ++name) race += std::string(24, '\x85');
-    race += u32(Vor_Config::max_race_names);
-    for (int name = 0; name < Vor_Config::max_race_names; ++name) race += std::string(32, '\x85');
-    return race + record(230, {{0, "Ann"}});
+// Every name fills its field with a character that its line writes in four. Its line is narrower by three
+// bytes for each of those characters that a plain letter takes the place of, and by four for each name that
+// ends a character early.
+std::string widest_race(std::size_t narrower = 0) {
+    const std::size_t ended_early = narrower % 3;
+    if (narrower < 4 * ended_early) Vor_Base::fatal("no race is narrower by {} bytes", narrower);
+    std::string cities(std::size_t{24} * Vor_Config::max_race_names, '\x85');
+    std::string heroes(std::size_t{32} * Vor_Config::max_race_names, '\x85');
+    std::fill_n(cities.begin(), (narrower - 4 * ended_early) / 3, 'a');
+    for (std::size_t name = 0; name < ended_early; ++name) heroes[32 * name + 31] = '\0';
+    return join({u32(Vor_Config::max_race_names), cities, u32(Vor_Config::max_race_names), heroes,
+                 record(230, {{0, "Ann"}})});
 }
 
 std::string rules_with_races(const std::vector<std::string>& races) {
@@ -154,8 +160,10 @@ std::string sample_rules() {
     return rules_with_races({sample_race()});
 }
 
-std::string widest_rules(int races) {
-    return rules_with_races(std::vector(races, widest_race()));
+std::string widest_rules(int races, std::size_t narrower) {
+    std::vector<std::string> all(races, widest_race());
+    all.back() = widest_race(narrower);
+    return rules_with_races(all);
 }
 
 std::string sample_saved_game(int width, int height) {

@@ -1,6 +1,7 @@
 // Made-up rules files and saved games.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ std::string map_sections(int width, int height, int tiles);
 std::string sample_rules();
 
 // The sample rules with this many races, each with the most city and hero names, and every name as long as
-// its field lets it be and at its widest on the wire.
-std::string widest_rules(int races);
+// its field lets it be and at its widest on the wire; but the answer to "race ?" narrower by this many bytes
+// (any number of bytes but 1, 2 and 5), its last race's names written narrower.
+std::string widest_rules(int races, std::size_t narrower = 0);
 
 // Turn 42, with the sample rules, 32 leaders, two units and a city. A tile takes 184 bytes.
 std::string sample_saved_game(int width, int height);
