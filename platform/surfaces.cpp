@@ -60,6 +60,19 @@ Size surface_size(SurfaceRef surface) {
     return {record.w, record.h};
 }
 
+std::size_t surface_bytes(SurfaceRef surface) {
+    // The blit map that SDL hangs on every surface, with its software part, and a header for each of the
+    // allocator's blocks.
+    constexpr std::size_t bookkeeping = 192;
+    const ::SDL_Surface* record = surface.get();
+    if (!record) return 0;
+    std::size_t bytes = sizeof(::SDL_Surface) + sizeof(::SDL_PixelFormat) + bookkeeping +
+                        std::size_t{record->pitch} * static_cast<std::size_t>(record->h);
+    if (const ::SDL_Palette* palette = record->format->palette)
+        bytes += sizeof(::SDL_Palette) + sizeof(::SDL_Color) * static_cast<std::size_t>(palette->ncolors);
+    return bytes;
+}
+
 int blit_rect(SurfaceRef source, Rect from, SurfaceRef target, Point to) {
     SDL_Rect source_area = to_sdl(from);
     SDL_Rect target_area = to_sdl(rect_at(to, from.size()));

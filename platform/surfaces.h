@@ -1,6 +1,7 @@
 // Making surfaces, and drawing on them. SDL clips everything, and keeps 16 bits of each coordinate.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,10 @@ Surface display_format_alpha(SurfaceRef source);
 
 // 0 x 0 for no surface.
 Vor_Base::Size surface_size(SurfaceRef surface);
+
+// What a surface keeps on the heap: its pixels with the padding of their rows, its record, its format, any
+// palette, and SDL's and the allocator's bookkeeping beside them. 0 for no surface.
+std::size_t surface_bytes(SurfaceRef surface);
 
 // Nothing is drawn from no surface.
 int blit_rect(SurfaceRef source, Vor_Base::Rect from, SurfaceRef target, Vor_Base::Point to);

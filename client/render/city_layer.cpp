@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "client/render/sheets.h"
@@ -42,24 +41,30 @@ std::vector<ShownCity> cities_in_view(const ClientState& state) {
     return shown;
 }
 
-// A name that the last frame drew keeps its picture; a new or changed one is rendered.
-SurfaceRef name_image(const ClientState& state, NameImages& old_images, NameImages& images,
-                      const std::string& name) {
-    if (const auto known = images.find(name); known != images.end()) return known->second;
-    auto node = old_images.extract(name);
-    if (node.empty()) return images.emplace(name, render_black_text(state.font, name)).first->second;
-    return images.insert(std::move(node)).position->second;
+// The pictures that no city in view needs go before a new one is made, so that the cities in view, renamed,
+// never hold the old names' pictures beside the new ones.
+void keep_shown_names(NameImages& images, const std::vector<ShownCity>& shown) {
+    NameImages::Names names;
+    for (const ShownCity& shown_city : shown) names.insert(shown_city.city->name);
+    images.keep_only(names);
+}
+
+// Made once for its text, while it shows.
+SurfaceRef name_image(ClientState& state, const std::string& name) {
+    if (const Surface* known = state.city_names.find(name)) return *known;
+    return state.city_names.add(name, render_black_text(state.font, name));
 }
 
 } // namespace
 
 // The name is centred on the bottom corner of the tile.
 void draw_cities(ClientState& state) {
-    NameImages old_images = std::exchange(state.city_names, {});
-    for (const auto& [city, position] : cities_in_view(state)) {
+    const std::vector<ShownCity> shown = cities_in_view(state);
+    keep_shown_names(state.city_names, shown);
+    for (const auto& [city, position] : shown) {
         draw_on_map(state, sheet::cities, {0, 0}, position);
         draw_centred(state.map_surface, map_to_screen(state.view_origin, position + Point{0, 1}),
-                     name_image(state, old_images, state.city_names, city->name));
+                     name_image(state, city->name));
     }
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "client/art/animation.h"
 #include "client/art/lookup.h"
 #include "client/art/unit_ini.h"
+#include "client/state/name_images.h"
 #include "data/art_layout.h"
 #include "data/keyed_entry.h"
 #include "data/quoted_text.h"
@@ -33,9 +33,6 @@ enum Reply : std::uint8_t { reply_not_mine, reply_handled, reply_leave, reply_qu
 
 using Handler = std::function<Reply(const FFI_SDL::SDL_Event&)>;
 using HandlerEntry = Vor_Data::KeyedEntry<Handler>;
-
-// Pictures of texts, by the text.
-using NameImages = std::map<std::string, FFI_SDL::Surface, std::less<>>;
 
 struct ConsoleState {
     Vor_Base::Rect area;
@@ -97,7 +94,7 @@ struct ClientState {
     bool redraw_pending = false;
     bool fog_toggle = false; // true while the fog is switched off
     int frame_time = 1;      // the milliseconds that the last lighter frame took
-    NameImages city_names;   // those of the names that the last full frame drew
+    NameImages city_names;   // of the cities that the last full frame drew
     std::vector<OverlayEntry> overlay_list;
 
     // The player's doings.

@@ -7,7 +7,8 @@
 
 namespace Vor_Ui {
 
-// Both wait behind a box, without a time limit, and give false if the player quits.
+// Both wait behind a box, without a time limit, and give false if the player quits: by Escape or by closing
+// the window.
 [[nodiscard]] bool download_map(ClientState& state, std::string_view kind);
 [[nodiscard]] bool download_game(ClientState& state);
 

@@ -34,6 +34,7 @@ constexpr int prompt_tick = 31;
 constexpr int panel_motion = 40;
 constexpr int panel_keys = 41;
 constexpr int panel_click = 42;
+constexpr int wait_keys = 99; // after the boxes that take keys, as the game screen's keys are
 constexpr int game_keys = 100;
 constexpr int game_mouse = 101;
 constexpr int network = 102;

@@ -86,7 +86,7 @@ TEST_F(CityPile, OfAHighPileOnlyTheTopFewShow) {
     const Cities top = {east(3), here(4, 3), here(5, 6), here(6, 9), here(7, 12)};
     EXPECT_EQ(picture_of(pile), one_by_one(top));
     EXPECT_NE(picture_of(pile), one_by_one(pile));
-    EXPECT_THAT(state.city_names, SizeIs(5)) << "only the names that show are rendered";
+    EXPECT_THAT(state.city_names.pictures(), SizeIs(5)) << "only the names that show are rendered";
 }
 
 TEST_F(CityPile, ANameIsRenderedAgainOnceItChangesAndKeptOnlyWhileItShows) {
@@ -96,11 +96,44 @@ TEST_F(CityPile, ANameIsRenderedAgainOnceItChangesAndKeptOnlyWhileItShows) {
     fill_rect(state.map_surface, rect_at({}, screen_size), color::white);
     draw_cities(state);
     EXPECT_EQ(pixels(), renamed);
-    EXPECT_THAT(state.city_names, ElementsAre(Key("Gull")));
+    EXPECT_THAT(state.city_names.pictures(), ElementsAre(Key("Gull")));
 
     state.cities.clear();
     draw_cities(state);
-    EXPECT_THAT(state.city_names, IsEmpty());
+    EXPECT_THAT(state.city_names.pictures(), IsEmpty());
+}
+
+// Eight cities in view, on two tiles, all renamed at once: the old names' pictures go before the new ones are
+// made. Two cities of one name share a picture.
+TEST_F(CityPile, RenamedCitiesInViewHoldOneSetOfPicturesAtATime) {
+    const auto named = [](char letter) {
+        Cities cities;
+        for (int id = 1; id <= 8; ++id)
+            cities.push_back(
+                {.id = id, .x = id > 4 ? 2 : 0, .name = fmt::format("{}{}", id, std::string(100, letter))});
+        return cities;
+    };
+    const auto pixel_bytes = [&] {
+        std::size_t bytes = 0;
+        for (const auto& [name, picture] : state.city_names.pictures())
+            bytes += std::size_t{4} * surface_size(picture).w * surface_size(picture).h;
+        return bytes;
+    };
+
+    picture_of(named('W'));
+    const std::size_t first_set = state.city_names.bytes();
+    EXPECT_GE(first_set, pixel_bytes());
+    picture_of(named('M'));
+    EXPECT_THAT(state.city_names.pictures(), SizeIs(8));
+    EXPECT_GE(state.city_names.bytes(), pixel_bytes());
+    EXPECT_LE(state.city_names.most_bytes(), std::max(first_set, state.city_names.bytes()));
+
+    Cities twins = named('M');
+    twins[7].name = twins[0].name;
+    picture_of(twins);
+    EXPECT_THAT(state.city_names.pictures(), SizeIs(7));
+    picture_of({});
+    EXPECT_EQ(state.city_names.bytes(), 0U);
 }
 
 // A name of the longest that the server takes shows whole; of a longer one from elsewhere, the start that
@@ -115,7 +148,8 @@ TEST_F(CityPile, ANameSeveralScreensWideKeepsThePictureOfTheStartThatFits) {
     for (const std::size_t letters : {std::size_t{20}, fitting, fitting + 1, Vor_Config::max_shown_text}) {
         const std::string name(letters, 'W');
         picture_of({{.id = 1, .name = name}});
-        EXPECT_EQ(surface_size(state.city_names.at(name)).w, width(std::min(letters, fitting))) << letters;
+        EXPECT_EQ(surface_size(state.city_names.pictures().at(name)).w, width(std::min(letters, fitting)))
+            << letters;
     }
 }
 

@@ -184,6 +184,61 @@ TEST_P(QuittingWhileConnecting, EndsInOrderWhetherTheServerAnswersOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, QuittingWhileConnecting, Bool());
 
+// A server that stops half way through an answer: the request, "" for the greeting, and what comes of the
+// answer. Escape leaves the wait at once; the window's close is the way out should it not.
+struct Stall {
+    std::string_view name;
+    std::string_view request;
+    std::string_view half_answer;
+};
+
+constexpr Stall stalls[] = {
+    {"Greeting", "", "welcome to server !\r\n"},
+    {"Map", "tile_packed ?", "t 0000 0800ff0900bb00000000000000000000\r\n"},
+    {"Cities", "city ?",
+     "city city id=1 name=\"Gull\" x=0 y=0 owner=0 shield=0 food=0 build_id=-1 build_type=0 building=[]\r\n"},
+};
+
+void PrintTo(const Stall& stall, std::ostream* out) {
+    *out << stall.name;
+}
+
+class Stalling : public Joining, public WithParamInterface<Stall> {};
+
+TEST_P(Stalling, EscapeLeavesTheWaitAndTheGame) {
+    const auto [name, stalled_request, half_answer] = GetParam();
+    const Peer listener = Peer::listen();
+    std::optional<Peer> server;
+    Lines requests;
+    int stalled_ticks = 0;
+    bool closed = false;
+    add_handler(state, -2, on_each_tick([&] {
+                    if (!server && state.socket) {
+                        server = listener.accept();
+                        server->send(stalled_request.empty() ? half_answer
+                                                             : "welcome to server !\r\nuserid 0\r\n");
+                    }
+                    for (const std::string& request : server ? server->lines() : Lines{}) {
+                        requests.push_back(request);
+                        server->send(request == stalled_request ? half_answer : "request_end\r\n");
+                    }
+                    const bool stalled = stalled_request.empty()
+                                             ? server.has_value()
+                                             : !requests.empty() && requests.back() == stalled_request;
+                    if (stalled && ++stalled_ticks == 3) press(SDLK_ESCAPE, 27);
+                    if (stalled_ticks == 300) closed = true, close_window();
+                }));
+    steps.resize(3);
+    EXPECT_FALSE(join_game(state, listener.port()));
+    EXPECT_FALSE(closed) << "Escape was not heard";
+    EXPECT_TRUE(state.quit_requested);
+    EXPECT_EQ(requests.empty() ? "" : requests.back(), stalled_request) << "nothing is asked after it";
+    EXPECT_FALSE(shows(overlay_key::wait_box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Stalling, ValuesIn(stalls),
+                         [](const TestParamInfo<Stall>& stall) { return std::string(stall.param.name); });
+
 TEST_F(Joining, AServerThatDoesNotAnswerIsFatalHoweverItsBoxIsClosed) {
     steps[2] = {overlay_key::message_box, close_window};
     EXPECT_EQ(error_of([&] { std::ignore = join_game(state, 1); }), "network_client_init");
