@@ -143,8 +143,9 @@ constexpr std::int64_t max_picture_pixels = 64 << 20;
 // Of the frames of all the unit animations together, which are kept at a byte a pixel. The starter content's
 // nine take some 10 million: this leaves room for the client's 256 types, each drawn as large as those.
 constexpr std::int64_t max_animation_pixels = 256 << 20;
-// In either direction, of a letter of the TrueType font, or of its lines: three times the starter's. The
-// pictures of the names in view are kept, and their letters decide their size.
+// Of a letter of the TrueType font, its ink in either direction and its step to the next letter, or of its
+// lines: three times the starter's. The pictures of the names in view are kept, and their letters decide
+// their size.
 constexpr int max_letter_side = 48;
 constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;

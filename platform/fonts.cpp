@@ -1,7 +1,5 @@
 #include "platform/fonts.h"
 
-#include <algorithm>
-
 #include <SDL_ttf.h>
 
 #include "base/fatal.h"
@@ -50,19 +48,24 @@ Size text_extent(const Font& font, const std::string& text) {
     return size;
 }
 
-int largest_letter(const Font& font) {
-    constexpr int last_letter = 255;
-    int largest = TTF_FontHeight(font.get());
-    for (int code = 1; code <= last_letter; ++code) {
-        int min_x = 0;
-        int max_x = 0;
-        int min_y = 0;
-        int max_y = 0;
-        if (TTF_GlyphMetrics(font.get(), static_cast<std::uint16_t>(code), &min_x, &max_x, &min_y, &max_y,
-                             nullptr) == 0)
-            largest = std::max({largest, max_x - min_x, max_y - min_y});
-    }
-    return largest;
+std::optional<Letter> letter_metrics(const Font& font, std::uint8_t code) {
+    Letter letter{.glyph = TTF_GlyphIsProvided(font.get(), code)};
+    if (TTF_GlyphMetrics(font.get(), code, &letter.min_x, &letter.max_x, &letter.min_y, &letter.max_y,
+                         &letter.advance) != 0)
+        return {};
+    return letter;
+}
+
+int kerning(const Font& font, int first_glyph, int second_glyph) {
+    return TTF_GetFontKerningSize(font.get(), first_glyph, second_glyph);
+}
+
+int font_ascent(const Font& font) {
+    return TTF_FontAscent(font.get());
+}
+
+int font_height(const Font& font) {
+    return TTF_FontHeight(font.get());
 }
 
 } // namespace FFI_SDL

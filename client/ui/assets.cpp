@@ -4,6 +4,7 @@
 #include "base/installation.h"
 #include "client/art/catalogue.h"
 #include "client/render/fog.h"
+#include "client/render/font_check.h"
 #include "client/render/images.h"
 #include "client/render/text.h"
 #include "data/limits.h"
@@ -35,10 +36,7 @@ Surface counted_picture(ClientState& state, std::string_view path, Surface pictu
 void load_fonts(ClientState& state) {
     if (is_installed_file(font_file)) state.font = open_font(installation_path(font_file), font_size);
     if (!state.font) fatal("the font {} is missing or damaged", font_file);
-    // Each name in view keeps its picture, whose size its letters decide.
-    if (const int largest = largest_letter(state.font); largest > max_letter_side)
-        fatal("{}: its letters take up to {} pixels, past the limit of {}", font_file, largest,
-              max_letter_side);
+    if (const std::string fault = font_fault(state.font); !fault.empty()) fatal("{}: {}", font_file, fault);
 
     trace("loading {}\n", console_font_file);
     state.console_font = counted_picture(state, console_font_file, read_picture(console_font_file));

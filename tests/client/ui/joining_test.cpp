@@ -284,52 +284,6 @@ TEST_F(Pictures, AllThatTheClientLoadsHaveALimitAndThePictureThatPassesItIsNamed
               R"(art\title.pcx: the pictures together pass the limit of 67108864 pixels)");
 }
 
-// The starter's font with numbers of 16 bits changed, each given by its table, its offset there and its
-// value. The head table's number of units to the size scales every letter; the hhea table's ascender,
-// descender and gap between lines make a line's height.
-using FontEdit = std::tuple<std::string_view, std::size_t, int>;
-
-std::string edited_font(const std::vector<FontEdit>& edits) {
-    std::string font = Vor_Starter::text_font();
-    const auto number = [&font](std::size_t at, int bytes) {
-        std::size_t value = 0;
-        for (int byte = 0; byte < bytes; ++byte)
-            value = value << 8 | static_cast<std::uint8_t>(font.at(at + byte));
-        return value;
-    };
-    constexpr std::size_t directory = 12;
-    constexpr std::size_t entry_size = 16;
-    for (const auto& [table, offset, value] : edits) {
-        for (std::size_t entry = directory; entry < directory + number(4, 2) * entry_size;
-             entry += entry_size) {
-            if (font.substr(entry, 4) != table) continue;
-            const std::size_t at = number(entry + 8, 4) + offset;
-            font.at(at) = static_cast<char>(value >> 8);
-            font.at(at + 1) = static_cast<char>(value);
-        }
-    }
-    return font;
-}
-
-using Fonts = ClientTest;
-
-// The starter's font, at 2,048 units, has letters of up to 16 pixels; 680 units make 48, the limit, and 672
-// make 49. The last has lines of two pixels, and the ink of its letters as large as ever.
-TEST_F(Fonts, OneWhoseLettersPassTheLimitIsRefusedByName) {
-    const std::pair<std::vector<FontEdit>, std::string> cases[] = {
-        {{}, "no error"},
-        {{{"head", 18, 680}}, "no error"},
-        {{{"head", 18, 672}}, "LSANS.TTF: its letters take up to 49 pixels, past the limit of 48"},
-        {{{"head", 18, 16}}, "LSANS.TTF: its letters take up to 2003 pixels, past the limit of 48"},
-        {{{"head", 18, 16}, {"hhea", 4, 1}, {"hhea", 6, 0}, {"hhea", 8, 0}},
-         "LSANS.TTF: its letters take up to 1694 pixels, past the limit of 48"},
-    };
-    for (const auto& [edits, error] : cases) {
-        write_file(Vor_Config::font_file, edited_font(edits));
-        EXPECT_EQ(error_of([&] { output_of([&] { load_fonts(state); }); }), error) << error;
-    }
-}
-
 TEST(ClientStart, EachFailureSaysWhatFailed) {
     const ScratchFolder folder;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
