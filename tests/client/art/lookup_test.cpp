@@ -141,9 +141,11 @@ TEST_F(UnitArt, TheFoldersTogetherHaveALimitInBytesAndTheOneThatPassesItIsNamed)
     EXPECT_GE(three, 3 * std::int64_t{sizeof(ProtoAnim)});
 
     write_file("art/units/B/B.ini", unit_ini(10, std::string(1000, 'b')));
+    const std::string long_name(200, 'L');
+    write_file(fmt::format("art/units/{0}/{0}.ini", long_name), unit_ini(10, "a.flc"));
     alone = unit_folders_account();
-    output_of([&] { scan_all_units(alone); });
-    EXPECT_GE(alone.kept, three + 1000) << "the names that an entry keeps count";
+    output_of([&] { catalogue = scan_all_units(alone); });
+    EXPECT_GE(alone.kept, three + 1000 + 200) << "the names and values that the entries keep count";
 
     Account near_the_limit = unit_folders_account();
     near_the_limit.kept = Vor_Config::max_unit_folder_bytes - alone.kept;
