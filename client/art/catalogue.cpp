@@ -1,6 +1,7 @@
 #include "client/art/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -38,10 +39,10 @@ std::string read_text_file(std::string_view path) {
 }
 
 // The values that an entry keeps of its INI file.
-constexpr std::pair<std::string_view, std::string ProtoAnim::*> kept_values[] = {
+constexpr auto kept_values = std::to_array<std::pair<std::string_view, std::string ProtoAnim::*>>({
     {"BLANK", &ProtoAnim::blank_file},
     {"DEFAULT", &ProtoAnim::default_file},
-};
+});
 
 std::int64_t entry_heap_bytes(const ProtoAnim& entry) {
     std::int64_t bytes = heap_bytes(entry.name) + heap_bytes(entry.folder);
