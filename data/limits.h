@@ -136,13 +136,19 @@ constexpr std::size_t max_client_backlog = longest_turn_end + longest_answer + (
 
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;
+// Of a value that the client keeps from a unit's INI file, the name of an animation: far longer than any.
+constexpr int max_ini_value = 1 << 10;
+// What the unit folders' entries keep together, their names and values included. One with short names takes
+// 160 to 320 bytes, as the list grows by doubling: this leaves room for some 200,000 folders.
+constexpr std::int64_t max_unit_folder_bytes = std::int64_t{64} << 20;
 constexpr int max_picture_side = 4096;
-// Of all the pictures together, at up to four bytes a pixel. The starter content takes some 11 million: this
-// leaves room for sheets several times as large.
-constexpr std::int64_t max_picture_pixels = 64 << 20;
-// Of the frames of all the unit animations together, which are kept at a byte a pixel. The starter content's
-// nine take some 10 million: this leaves room for the client's 256 types, each drawn as large as those.
-constexpr std::int64_t max_animation_pixels = 256 << 20;
+// Of all the pictures together, the cursor's frames included, with what SDL keeps beside their pixels. The
+// starter content takes some 25 million bytes: this leaves room for sheets several times as large.
+constexpr std::int64_t max_picture_bytes = std::int64_t{256} << 20;
+// Of the frames of all the unit animations together, at a byte a pixel and some 2,400 bytes a frame beside.
+// The starter content's nine take some 12 million: this leaves room for the client's 256 types, each drawn
+// almost as large as those.
+constexpr std::int64_t max_animation_bytes = std::int64_t{256} << 20;
 // Of a letter of the TrueType font, its ink in either direction and its step to the next letter, or of its
 // lines: three times the starter's. The pictures of the names in view are kept, and their letters decide
 // their size.

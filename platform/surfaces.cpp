@@ -1,5 +1,7 @@
 #include "platform/surfaces.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +13,32 @@ namespace FFI_SDL {
 using namespace Vor_Base;
 
 namespace {
+
+// The blocks of the C library's allocator on x86-64: 8 bytes beside what was asked for, rounded up to 16, and
+// 32 at least. A large block is mapped from the system, by whole pages, with 16 bytes beside it.
+constexpr std::int64_t mapped_block = 128 << 10;
+constexpr std::int64_t page_size = 4096;
+
+std::int64_t round_up(std::int64_t bytes, std::int64_t step) {
+    return (bytes + step - 1) / step * step;
+}
+
+std::int64_t block_bytes(std::int64_t asked) {
+    if (asked >= mapped_block) return round_up(asked + 16, page_size);
+    return std::max<std::int64_t>(32, round_up(asked + 8, 16));
+}
+
+// What a surface keeps beside its pixels, as measured with SDL 1.2.15: the blocks of its record (96), its
+// pixel format (64), its blit map (80) and the map's data (32).
+constexpr std::int64_t surface_overhead = 272;
+// A palette's record (32) and its 256 colours (1,040), and the map's table from those colours to those of a
+// surface of four bytes a pixel that it is drawn on (1,040). A 1 by 1 indexed frame, drawn once, measured
+// 2,416 bytes in all.
+constexpr std::int64_t palette_overhead = 2112;
+
+std::int64_t kept_bytes(std::int64_t pitch, int height, bool indexed) {
+    return surface_overhead + (indexed ? palette_overhead : 0) + block_bytes(pitch * height);
+}
 
 SDL_Rect to_sdl(Rect rect) {
     return {static_cast<Sint16>(rect.x), static_cast<Sint16>(rect.y), static_cast<Uint16>(rect.w),
@@ -60,17 +88,15 @@ Size surface_size(SurfaceRef surface) {
     return {record.w, record.h};
 }
 
-std::size_t surface_bytes(SurfaceRef surface) {
-    // The blit map that SDL hangs on every surface, with its software part, and a header for each of the
-    // allocator's blocks.
-    constexpr std::size_t bookkeeping = 192;
+std::int64_t surface_bytes(SurfaceRef surface) {
+    if (!surface) return 0;
     const ::SDL_Surface* record = surface.get();
-    if (!record) return 0;
-    std::size_t bytes = sizeof(::SDL_Surface) + sizeof(::SDL_PixelFormat) + bookkeeping +
-                        std::size_t{record->pitch} * static_cast<std::size_t>(record->h);
-    if (const ::SDL_Palette* palette = record->format->palette)
-        bytes += sizeof(::SDL_Palette) + sizeof(::SDL_Color) * static_cast<std::size_t>(palette->ncolors);
-    return bytes;
+    return kept_bytes(record->pitch, record->h, record->format->palette != nullptr);
+}
+
+// SDL starts each line of pixels on four bytes.
+std::int64_t indexed_surface_bytes(Size size) {
+    return kept_bytes(round_up(size.w, 4), size.h, true);
 }
 
 int blit_rect(SurfaceRef source, Rect from, SurfaceRef target, Point to) {

@@ -23,9 +23,12 @@ Surface display_format_alpha(SurfaceRef source);
 // 0 x 0 for no surface.
 Vor_Base::Size surface_size(SurfaceRef surface);
 
-// What a surface keeps on the heap: its pixels with the padding of their rows, its record, its format, any
-// palette, and SDL's and the allocator's bookkeeping beside them. 0 for no surface.
-std::size_t surface_bytes(SurfaceRef surface);
+// What a surface keeps on the heap, the allocator's own share included: its pixels and its records, and, if
+// it has a palette, the palette and the table that maps it to the colours of a surface of another depth,
+// which SDL makes once it is drawn there. No surface keeps nothing.
+std::int64_t surface_bytes(SurfaceRef surface);
+// The same for an indexed surface of that size, before it is made.
+std::int64_t indexed_surface_bytes(Vor_Base::Size size);
 
 // Nothing is drawn from no surface.
 int blit_rect(SurfaceRef source, Vor_Base::Rect from, SurfaceRef target, Vor_Base::Point to);

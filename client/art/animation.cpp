@@ -1,5 +1,6 @@
 #include "client/art/animation.h"
 
+#include <limits>
 #include <utility>
 
 #include "base/fatal.h"
@@ -24,8 +25,10 @@ std::optional<Animation> load_flc_animation_within(std::string_view path, std::i
     FlicDecoder decoder(path);
     Animation animation{.flic = decoder.peek_flic()};
     trace("{}\n", show_flic(animation.flic));
-    if (kept_pixels(animation.flic) > room) return std::nullopt;
+    if (kept_bytes(animation.flic) > room) return std::nullopt;
 
+    animation.frames.reserve(static_cast<std::size_t>(animation.flic.total_direction) *
+                             animation.flic.frames_per_direction);
     for (int direction = 0; direction < animation.flic.total_direction; ++direction) {
         for (int step = 0; step < animation.flic.frames_per_direction; ++step)
             animation.frames.push_back(copy_surface(decoder.flic_next_frame()));
@@ -35,15 +38,17 @@ std::optional<Animation> load_flc_animation_within(std::string_view path, std::i
     return animation;
 }
 
-// The decoder refuses a file whose frames all together would pass this.
+// The decoder has refused a file whose frames all together would pass its limit of pixels.
 Animation load_flc_animation(std::string_view path) {
-    std::optional<Animation> animation = load_flc_animation_within(path, Vor_Config::max_flic_pixels);
+    std::optional<Animation> animation =
+        load_flc_animation_within(path, std::numeric_limits<std::int64_t>::max());
     if (!animation) fatal("{}: the header claims an impossible size", Vor_Data::console_text(path));
     return std::move(*animation);
 }
 
-std::int64_t kept_pixels(const FLI_Animation& flic) {
-    return std::int64_t{flic.total_direction} * flic.frames_per_direction * flic.width * flic.height;
+std::int64_t kept_bytes(const FLI_Animation& flic) {
+    const std::int64_t frames = std::int64_t{flic.total_direction} * flic.frames_per_direction;
+    return frames * (indexed_surface_bytes({flic.width, flic.height}) + std::int64_t{sizeof(Surface)});
 }
 
 Animation load_animation(std::string_view path) {

@@ -23,11 +23,11 @@ std::string show_animation(const Animation& animation);
 // The frames keep their palette, so they can take an owner's colours. A refused file is a fatal error.
 Animation load_flc_animation(std::string_view path);
 
-// The same, unless its frames would keep more than `room` pixels: then nothing is decoded.
+// The same, unless its frames would keep more than `room` bytes: then nothing is decoded.
 std::optional<Animation> load_flc_animation_within(std::string_view path, std::int64_t room);
 
-// The pixels that the frames of an animation keep.
-std::int64_t kept_pixels(const FLI_Animation& flic);
+// What the frames of an animation keep, as the file's header tells, with their surfaces and palettes.
+std::int64_t kept_bytes(const FLI_Animation& flic);
 
 // The same, with the frames converted for the display.
 Animation load_animation(std::string_view path);

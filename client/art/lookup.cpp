@@ -97,18 +97,18 @@ int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
 
     const bool seen =
         std::ranges::find(animations.loaded, file, &UnitAnimations::Loaded::file) != animations.loaded.end();
-    std::optional<Animation> animation =
-        load_flc_animation_within(written, max_animation_pixels - animations.kept_pixels);
-    if (!animation) {
+    // A file that has frames at another speed is named the first time that it is left out.
+    const bool left_out = std::ranges::any_of(animations.loaded, [&](const UnitAnimations::Loaded& loaded) {
+        return loaded.file == file && loaded.animation.frames.empty();
+    });
+    Account& kept = animations.kept;
+    std::optional<Animation> animation = load_flc_animation_within(written, kept.limit - kept.kept);
+    if (!animation || !kept.charge(kept_bytes(animation->flic))) {
         // Kept without frames, so that the file is reported once, and not tried again at this speed.
         animation.emplace();
-        if (!seen)
-            animations.reports.push_back(
-                fmt::format("{}: the unit animations together pass the limit of {} pixels", written,
-                            max_animation_pixels));
+        if (!left_out) animations.reports.push_back(kept.refusal(written));
     }
     animation->flic.delay = entry.normal_speed;
-    animations.kept_pixels += kept_pixels(animation->flic);
     if (animation->damaged && !seen)
         animations.reports.push_back(
             fmt::format("the animation {} is damaged, and drawn as far as it goes", written));

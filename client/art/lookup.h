@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "client/art/account.h"
 #include "client/art/animation.h"
 #include "client/art/unit_ini.h"
+#include "data/limits.h"
 #include "data/records.h"
 
 namespace Vor_Art {
@@ -26,8 +28,9 @@ struct UnitAnimations {
         int loaded = no_file; // the index in `loaded`
     };
     std::vector<Loaded> loaded;
-    std::vector<Shown> types;     // the newest first
-    std::int64_t kept_pixels = 0; // of all the frames in `loaded`
+    std::vector<Shown> types; // the newest first
+    Account kept{"the unit animations together",
+                 Vor_Config::max_animation_bytes}; // all the frames in `loaded`
     // The unit types of this installation's rules file, read at most once a run; none if it failed.
     std::optional<std::vector<Vor_Data::Proto>> local_protos;
     // What the player is to be told, once for each file: the oldest first, until the caller takes them.

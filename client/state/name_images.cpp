@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/art/account.h"
 #include "platform/surfaces.h"
 
 namespace Vor_Data_Client {
@@ -10,11 +11,10 @@ namespace {
 
 // The node holds the entry, the tree's links and a header of the allocator's; a long name's letters lie
 // apart from it.
-std::size_t entry_bytes(const NameImages::Pictures::value_type& entry) {
-    constexpr std::size_t links = 4 * sizeof(void*) + 16;
-    const std::size_t letters =
-        entry.first.capacity() > std::string().capacity() ? entry.first.capacity() + 1 : 0;
-    return sizeof(entry) + links + letters + FFI_SDL::surface_bytes(entry.second);
+std::int64_t entry_bytes(const NameImages::Pictures::value_type& entry) {
+    constexpr std::int64_t links = 4 * sizeof(void*) + 16;
+    return std::int64_t{sizeof(entry)} + links + Vor_Art::heap_bytes(entry.first) +
+           FFI_SDL::surface_bytes(entry.second);
 }
 
 } // namespace

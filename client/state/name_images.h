@@ -1,7 +1,7 @@
 // The pictures of the city names that the last full frame drew, kept for the next one, with what they cost.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,13 +27,13 @@ public:
     const Pictures& pictures() const { return pictures_; }
 
     // What the pictures, their names and the map's nodes keep on the heap: now, and the most at any time.
-    std::size_t bytes() const { return bytes_; }
-    std::size_t most_bytes() const { return most_bytes_; }
+    std::int64_t bytes() const { return bytes_; }
+    std::int64_t most_bytes() const { return most_bytes_; }
 
 private:
     Pictures pictures_;
-    std::size_t bytes_ = 0;
-    std::size_t most_bytes_ = 0;
+    std::int64_t bytes_ = 0;
+    std::int64_t most_bytes_ = 0;
 };
 
 } // namespace Vor_Data_Client

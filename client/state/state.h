@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/trace.h"
+#include "client/art/account.h"
 #include "client/art/animation.h"
 #include "client/art/lookup.h"
 #include "client/art/unit_ini.h"
@@ -82,7 +83,8 @@ struct ClientState {
     FFI_SDL::Font font;
     FFI_SDL::Surface console_font;
     FFI_SDL::Surface title_image;
-    std::int64_t picture_pixels = 0; // of all the pictures above, as they were loaded
+    // All the pictures above and the cursor's frames, as they were loaded.
+    Vor_Art::Account pictures{"the pictures together", Vor_Config::max_picture_bytes};
     std::vector<Vor_Art::ProtoAnim> unit_art;
     Vor_Art::UnitAnimations animations;
     Vor_Art::Animation cursor_animation;

@@ -26,11 +26,16 @@ constexpr int font_size = 14;
 } // namespace
 
 Surface counted_picture(ClientState& state, std::string_view path, Surface picture) {
-    const Size size = picture ? surface_size(picture) : Size{};
-    state.picture_pixels += std::int64_t{size.w} * size.h;
-    if (state.picture_pixels > max_picture_pixels)
-        fatal("{}: the pictures together pass the limit of {} pixels", path, max_picture_pixels);
+    if (!state.pictures.charge(surface_bytes(picture))) fatal("{}", state.pictures.refusal(path));
     return picture;
+}
+
+Vor_Art::Animation counted_animation(ClientState& state, std::string_view path,
+                                     Vor_Art::Animation animation) {
+    std::int64_t bytes = std::ssize(animation.frames) * std::int64_t{sizeof(Surface)};
+    for (const Surface& frame : animation.frames) bytes += surface_bytes(frame);
+    if (!state.pictures.charge(bytes)) fatal("{}", state.pictures.refusal(path));
+    return animation;
 }
 
 void load_fonts(ClientState& state) {
@@ -56,7 +61,7 @@ void load_art(ClientState& state) {
 
     state.map_surface = copy_surface(state.screen);
     if (!state.map_surface) fatal("cannot make the map's surface: {}", get_error());
-    state.cursor_animation = Vor_Art::load_animation(cursor_file);
+    state.cursor_animation = counted_animation(state, cursor_file, Vor_Art::load_animation(cursor_file));
     state.unit_art = Vor_Art::scan_all_units();
 }
 

@@ -9,7 +9,9 @@ namespace Vor_Ui {
 void load_fonts(ClientState& state);
 void load_art(ClientState& state);
 
-// Counts a picture that the client keeps; the one that takes all of them past their limit is a fatal error.
+// Count a picture or the frames of an animation that the client keeps among the pictures; the one that takes
+// all of them past their limit is a fatal error.
 FFI_SDL::Surface counted_picture(ClientState& state, std::string_view path, FFI_SDL::Surface picture);
+Vor_Art::Animation counted_animation(ClientState& state, std::string_view path, Vor_Art::Animation animation);
 
 } // namespace Vor_Ui

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/pixels.h"
@@ -6,6 +7,7 @@
 #include "platform/surfaces.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "tests/support/heap.h"
 
 namespace {
 
@@ -76,6 +78,41 @@ TEST_F(Surfaces, RecordsHaveTheirTextForms) {
     EXPECT_EQ(show_color(peek_color(palette.colors)), "SDL_Color 255.0.128");
     EXPECT_THAT(show_video_info(get_video_info()),
                 MatchesRegex("SDL_VideoInfo ([01]:){9}[0-9]+:0x[0-9a-f]{8}"));
+}
+
+// Each surface is made many times over, and drawn once on one of four bytes a pixel, for which SDL makes a
+// table of the palette's colours. A frame of one pixel keeps some two thousand bytes, not one.
+TEST_F(Surfaces, AreCountedAtWhatTheyKeepOnTheHeap) {
+    constexpr int copies_made = 200;
+    const Surface target(SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000));
+    for (const Vor_Base::Size size : {Vor_Base::Size{1, 1}, {1, 256}, {5, 3}, {300, 200}}) {
+        const Surface source = create_indexed_surface(size);
+        set_color(source, 1, {1, 2, 3}); // SDL copies no palette that is all black
+        const auto each_kept = [&](const auto& make) {
+            std::vector<Surface> copies(copies_made);
+            const std::int64_t before = Vor_Test::heap_in_use();
+            for (Surface& copy : copies) {
+                copy = make();
+                blit_surface(copy, target, {});
+            }
+            const std::int64_t each = (Vor_Test::heap_in_use() - before) / copies_made;
+            return std::pair{each, surface_bytes(copies.front())};
+        };
+        const std::string shown = fmt::format("{}x{}", size.w, size.h);
+        // A sanitizer counts no block's own share, nor the pages of a large one.
+        const auto near = [](std::int64_t measured) { return measured + 512 + measured / 32; };
+
+        const auto [indexed, indexed_counted] = each_kept([&] { return copy_surface(source); });
+        EXPECT_EQ(indexed_counted, indexed_surface_bytes(size)) << shown;
+        EXPECT_GE(indexed_counted, indexed) << shown;
+        EXPECT_LE(indexed_counted, near(indexed)) << shown;
+
+        const auto [direct, direct_counted] =
+            each_kept([&] { return convert_surface(source, peek_surface(target).format, SDL_SWSURFACE); });
+        EXPECT_GE(direct_counted, direct) << shown;
+        EXPECT_LE(direct_counted, near(direct)) << shown;
+    }
+    EXPECT_EQ(surface_bytes(nullptr), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "client/art/lookup.h"
 #include "client_fixture.h"
 #include "data/limits.h"
+#include "platform/surfaces.h"
 #include "tests/support/game_files.h"
 
 namespace {
@@ -98,9 +99,66 @@ TEST_F(UnitArt, TheScanTakesFoldersWithAnIniOfTheirOwnNameNewestFirst) {
 
     write_file("Art/Units/Other/Other.ini", "");
     EXPECT_THAT(output_of([] {
-                    EXPECT_EQ(error_of(scan_all_units), R"(art\units\Other\Other.INI: INI parser failed)");
+                    EXPECT_EQ(error_of([] { scan_all_units(); }),
+                              R"(art\units\Other\Other.INI: INI parser failed)");
                 }),
                 HasSubstr("parse error at (line 1, column 1)"));
+}
+
+TEST_F(UnitArt, AValueThatAnEntryKeepsHasALimitAndTheFileThatPassesItIsNamed) {
+    const std::string longest(Vor_Config::max_ini_value, 'x');
+    for (const std::string key : {"BLANK", "DEFAULT"}) {
+        std::filesystem::remove_all("art");
+        const auto write_value = [&](const std::string& value) {
+            std::string ini = unit_ini(10, "a.flc");
+            if (key == "BLANK")
+                ini.replace(ini.find("BLANK=") + 6, 0, value);
+            else
+                ini.replace(ini.find("a.flc"), 5, value);
+            write_file("art/units/A/A.ini", ini);
+        };
+        write_value(longest);
+        output_of([&] { state.unit_art = scan_all_units(); });
+        EXPECT_EQ(state.unit_art.at(0).*(key == "BLANK" ? &ProtoAnim::blank_file : &ProtoAnim::default_file),
+                  longest);
+        write_value(longest + 'x');
+        output_of([&] {
+            EXPECT_EQ(error_of([] { scan_all_units(); }),
+                      fmt::format(R"(art\units\A\A.INI: its line {}= passes the limit of 1024 bytes)", key));
+        });
+    }
+}
+
+// The entries count with all that they keep, so the folder whose entry takes them past their limit is found
+// by scanning once.
+TEST_F(UnitArt, TheFoldersTogetherHaveALimitInBytesAndTheOneThatPassesItIsNamed) {
+    for (const std::string name : {"A", "B", "C"})
+        write_file(fmt::format("art/units/{0}/{0}.ini", name), unit_ini(10, "a.flc"));
+    Account alone = unit_folders_account();
+    std::vector<ProtoAnim> catalogue;
+    output_of([&] { catalogue = scan_all_units(alone); });
+    const std::int64_t three = alone.kept;
+    EXPECT_GE(three, 3 * std::int64_t{sizeof(ProtoAnim)});
+
+    write_file("art/units/B/B.ini", unit_ini(10, std::string(1000, 'b')));
+    const std::string long_name(200, 'L');
+    write_file(fmt::format("art/units/{0}/{0}.ini", long_name), unit_ini(10, "a.flc"));
+    alone = unit_folders_account();
+    output_of([&] { catalogue = scan_all_units(alone); });
+    EXPECT_GE(alone.kept, three + 1000 + 200) << "the names and values that the entries keep count";
+
+    Account near_the_limit = unit_folders_account();
+    near_the_limit.kept = Vor_Config::max_unit_folder_bytes - alone.kept;
+    output_of([&] { scan_all_units(near_the_limit); });
+    EXPECT_EQ(near_the_limit.kept, Vor_Config::max_unit_folder_bytes);
+
+    near_the_limit.kept = Vor_Config::max_unit_folder_bytes - alone.kept + 1;
+    output_of([&] {
+        EXPECT_EQ(error_of([&] { scan_all_units(near_the_limit); }),
+                  fmt::format(
+                      R"(art\units\{0}\{0}.INI: the unit folders together pass the limit of 67108864 bytes)",
+                      catalogue.front().name));
+    });
 }
 
 TEST_F(UnitArt, FourMethodsAreTriedInOrderAndEachTypeOnlyOnce) {
@@ -218,33 +276,45 @@ TEST_F(UnitArt, MissingFilesLeadOnAndATypeWithoutArtIsReportedOnce) {
 }
 
 // Each file keeps two directions of three frames of 4 by 5 pixels. The first two loads fill what is left of
-// the limit to the last pixel; the third file would pass it.
+// the limit to the last byte; the third file would pass it, and so would the first at a third speed.
 TEST_F(UnitArt, AFileThatWouldTakeTheFramesOfAllPastTheLimitIsNamedOnceAndItsTypesShowNothing) {
     const std::string flc = numbered_flic({{4, 5}, 0, 0, 2, 3});
     for (const auto& [name, speed, file] : {std::tuple{"A", 10, "a.flc"},
                                             {"B", 20, R"(..\A\a.flc)"},
                                             {"C", 10, "c.flc"},
-                                            {"D", 20, R"(..\C\c.flc)"}}) {
+                                            {"D", 20, R"(..\C\c.flc)"},
+                                            {"E", 30, R"(..\A\a.flc)"}}) {
         write_file(fmt::format("art/units/{0}/{0}.ini", name), unit_ini(speed, file));
         if (!std::string_view(file).starts_with(".."))
             write_file(fmt::format("art/units/{}/{}", name, file), flc);
     }
     state.unit_art = scan_all_units();
-    state.protos = {{"A"}, {"B"}, {"C"}, {"D"}};
-    constexpr std::int64_t each = 2 * 3 * 4 * 5;
-    state.animations.kept_pixels = Vor_Config::max_animation_pixels - 2 * each;
+    state.protos = {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}};
+    // What the frames keep, their surfaces and palettes with them, and their places among the frames.
+    const std::int64_t each =
+        6 * (FFI_SDL::indexed_surface_bytes({4, 5}) + std::int64_t{sizeof(FFI_SDL::Surface)});
+    Account& kept = state.animations.kept;
+    kept.kept = Vor_Config::max_animation_bytes - 2 * each;
 
     std::vector<std::size_t> frames;
     output_of([&] {
-        for (const int type : {0, 1, 2, 3, 0})
+        for (const int type : {0, 1, 2, 3, 4, 0})
             frames.push_back(
                 lookup_animation(state.animations, state.unit_art, state.protos, type).frames.size());
     });
-    EXPECT_THAT(frames, ElementsAre(6, 6, 0, 0, 6));
+    EXPECT_THAT(frames, ElementsAre(6, 6, 0, 0, 0, 6));
     EXPECT_THAT(
         state.animations.reports,
-        ElementsAre(R"(art\units\C\c.flc: the unit animations together pass the limit of 268435456 pixels)"));
-    EXPECT_EQ(state.animations.kept_pixels, Vor_Config::max_animation_pixels);
+        ElementsAre(
+            R"(art\units\C\c.flc: the unit animations together pass the limit of 268435456 bytes)",
+            R"(art\units\E\..\A\a.flc: the unit animations together pass the limit of 268435456 bytes)"));
+    EXPECT_EQ(kept.kept, Vor_Config::max_animation_bytes);
+
+    std::int64_t surfaces = 0;
+    for (const FFI_SDL::Surface& frame : state.animations.loaded.front().animation.frames)
+        surfaces += FFI_SDL::surface_bytes(frame);
+    EXPECT_EQ(surfaces + 6 * std::int64_t{sizeof(FFI_SDL::Surface)}, each)
+        << "the header tells what the frames keep";
 }
 
 } // namespace

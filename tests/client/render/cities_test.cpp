@@ -114,14 +114,14 @@ TEST_F(CityPile, RenamedCitiesInViewHoldOneSetOfPicturesAtATime) {
         return cities;
     };
     const auto pixel_bytes = [&] {
-        std::size_t bytes = 0;
+        std::int64_t bytes = 0;
         for (const auto& [name, picture] : state.city_names.pictures())
-            bytes += std::size_t{4} * surface_size(picture).w * surface_size(picture).h;
+            bytes += std::int64_t{4} * surface_size(picture).w * surface_size(picture).h;
         return bytes;
     };
 
     picture_of(named('W'));
-    const std::size_t first_set = state.city_names.bytes();
+    const std::int64_t first_set = state.city_names.bytes();
     EXPECT_GE(first_set, pixel_bytes());
     picture_of(named('M'));
     EXPECT_THAT(state.city_names.pictures(), SizeIs(8));
@@ -133,7 +133,7 @@ TEST_F(CityPile, RenamedCitiesInViewHoldOneSetOfPicturesAtATime) {
     picture_of(twins);
     EXPECT_THAT(state.city_names.pictures(), SizeIs(7));
     picture_of({});
-    EXPECT_EQ(state.city_names.bytes(), 0U);
+    EXPECT_EQ(state.city_names.bytes(), 0);
 }
 
 // A name of the longest that the server takes shows whole; of a longer one from elsewhere, the start that

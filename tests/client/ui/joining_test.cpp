@@ -8,8 +8,11 @@
 #include "client/ui/title.h"
 #include "client_fixture.h"
 #include "data/limits.h"
+#include "platform/sdl_records.h"
+#include "platform/surfaces.h"
 #include "starter/fonts.h"
 #include "starter/image_files.h"
+#include "starter/installation.h"
 #include "tests/support/served_game.h"
 
 namespace {
@@ -276,12 +279,33 @@ using Pictures = ClientTest;
 // Each picture is counted as it is loaded, and stays counted when it is let go.
 TEST_F(Pictures, AllThatTheClientLoadsHaveALimitAndThePictureThatPassesItIsNamed) {
     write_file("art/title.pcx", Vor_Starter::pcx_file({.size = {2, 1}}));
-    state.picture_pixels = Vor_Config::max_picture_pixels - 2;
+    const std::int64_t title = indexed_surface_bytes({2, 1});
+    state.pictures.kept = Vor_Config::max_picture_bytes - title;
     output_of([&] { load_title(state, Vor_Config::title_file); });
-    EXPECT_EQ(state.picture_pixels, Vor_Config::max_picture_pixels);
+    EXPECT_EQ(state.pictures.kept, Vor_Config::max_picture_bytes);
     free_title(state);
     EXPECT_EQ(error_of([&] { output_of([&] { load_title(state, Vor_Config::title_file); }); }),
-              R"(art\title.pcx: the pictures together pass the limit of 67108864 pixels)");
+              R"(art\title.pcx: the pictures together pass the limit of 268435456 bytes)");
+}
+
+// The cursor comes last, and its frames are kept at the display's four bytes a pixel.
+TEST_F(Pictures, TheCursorsFramesCountAmongThem) {
+    Vor_Starter::write_installation("game");
+    std::filesystem::current_path("game");
+    const std::int64_t fonts = state.pictures.kept;
+    output_of([&] { load_art(state); });
+    const std::int64_t starter = state.pictures.kept - fonts;
+    ASSERT_THAT(state.cursor_animation.frames, Not(IsEmpty()));
+    for (const Surface& frame : state.cursor_animation.frames)
+        EXPECT_EQ(peek_pixel_format(peek_surface(frame).format).BytesPerPixel, 4);
+
+    for (const auto& [over, error] :
+         {std::pair{0, "no error"},
+          {1,
+           R"(art\Animations\Cursor\Cursor.flc: the pictures together pass the limit of 268435456 bytes)"}}) {
+        state.pictures.kept = Vor_Config::max_picture_bytes - starter + over;
+        EXPECT_EQ(error_of([&] { output_of([&] { load_art(state); }); }), error);
+    }
 }
 
 TEST(ClientStart, EachFailureSaysWhatFailed) {
