@@ -92,7 +92,7 @@ constexpr std::string_view longest_tile_line =
 // A client whose socket has taken nothing for ten seconds of ticks, with something waiting, is dropped.
 constexpr int max_stalled_ticks = 10'000 / tick_ms;
 
-// What the client takes from the server.
+// What the client takes from the server. A line's end, CR LF or a line feed alone, is not counted.
 constexpr std::size_t max_server_line = 1 << 20;
 constexpr std::size_t max_units = 1 << 16;
 constexpr std::size_t max_cities = 1 << 14;

@@ -20,7 +20,7 @@ void disconnect_from_server(ClientState& state);
 void send_to_server(const ClientState& state, std::string_view text);
 
 // The answer to a network-ready event: one read, and every line that it completes, or with nothing to read
-// a look at the server's silence. Losing the server is fatal.
+// a look at the server's silence. Losing the server is fatal, and so is a line of more than the limit.
 void receive_from_server(ClientState& state);
 
 // Fatal once the server has shown no sign of life for longer than the limit.

@@ -112,11 +112,12 @@ std::string_view without_line_end(std::string_view line) {
     return line;
 }
 
-// Enough of a line to know it again, quoted so that none of its bytes reach the terminal as they are.
-std::string shown_line(std::string_view line) {
+// Enough of a line to know it again, quoted so that none of its bytes reach the terminal as they are. A line
+// that is short enough stands whole, and with its end if asked.
+std::string shown_line(std::string_view line, bool with_end = false) {
     constexpr std::size_t shown_bytes = 100;
     const std::string_view text = without_line_end(line);
-    if (text.size() <= shown_bytes) return quoted_text(text);
+    if (text.size() <= shown_bytes) return quoted_text(with_end ? line : text);
     return fmt::format("{}... ({} bytes)", quoted_text(text.substr(0, shown_bytes)), text.size());
 }
 
@@ -134,7 +135,8 @@ std::string why_unread(std::string_view line, const std::optional<ParseFailure>&
 
 void dispatch_server_command(ClientState& state, std::string_view line) {
     constexpr std::string_view source = "parser_client";
-    if (run_line(source, message_table(), line, state)) return;
+    if (try_line(source, message_table(), line, state)) return;
+    trace("{}", unknown_line_shown(source, message_table(), shown_line(line, true)));
     warn("the server's line {} cannot be read: {}", shown_line(line),
          why_unread(line, furthest_failure(source, message_table(), line, state)));
     fatal("bye bye :-(");
