@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "client/net/messages.h"
+#include "client/state/terminal_share.h"
 #include "data/limits.h"
 #include "data/protocol.h"
 #include "data/quoted_text.h"
@@ -59,7 +60,9 @@ bool connect_to_server(ClientState& state, const std::string& host, std::uint16_
     return true;
 }
 
+// What was left out of the last second is said, after a fatal error too.
 void disconnect_from_server(ClientState& state) {
+    end_terminal_second(state);
     state.watcher.reset();
     state.socket_set.reset();
     state.socket.reset();
@@ -80,6 +83,7 @@ void receive_from_server(ClientState& state) {
     } else {
         give_up_on_silent_server(state, silent_peer_limit);
     }
+    pace_terminal(state, std::chrono::steady_clock::now());
     rearm_socket_watcher(state.watcher);
 }
 

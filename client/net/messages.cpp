@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "client/net/record_messages.h"
 #include "client/net/selection.h"
+#include "client/state/terminal_share.h"
 #include "data/line_table.h"
 #include "data/packed_tile.h"
 #include "data/record_lines.h"
@@ -18,11 +19,11 @@ namespace {
 using Message = LineRule<ClientState&>;
 
 void on_welcome(ClientState& state) {
-    show_message(state, "connected to server\n");
+    show_server_message(state, "connected to server\n");
 }
 
 void on_bye(ClientState& state) {
-    show_message(state, "disconnected from server\n");
+    show_server_message(state, "disconnected from server\n");
 }
 
 void on_server_full(ClientState& /*state*/) {
@@ -30,21 +31,21 @@ void on_server_full(ClientState& /*state*/) {
 }
 
 void on_userid(ClientState& state, int id) {
-    show_message(state, "identified as player {}\n", id);
+    show_server_message(state, "identified as player {}\n", id);
     state.my_id = id;
 }
 
 void on_master(ClientState& state, int id) {
-    trace("master is player {}\n", id);
+    trace_server_text(state, fmt::format("master is player {}\n", id));
     state.master_id = id;
 }
 
 void on_say(ClientState& state, const std::string& text) {
-    show_message(state, "{}\n", text);
+    show_server_message(state, "{}\n", text);
 }
 
 void on_start(ClientState& state, int turn) {
-    show_message(state, "start turn {}\n", turn);
+    show_server_message(state, "start turn {}\n", turn);
     state.turn_state = TurnState::playing;
     state.countdown = Vor_Config::initial_countdown;
     state.current_unit = no_unit;
