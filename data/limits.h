@@ -92,8 +92,15 @@ constexpr std::string_view longest_tile_line =
 // A client whose socket has taken nothing for ten seconds of ticks, with something waiting, is dropped.
 constexpr int max_stalled_ticks = 10'000 / tick_ms;
 
-// What the client takes from the server.
+// What the client takes from the server. A line's end, CR LF or a line feed alone, is not counted.
 constexpr std::size_t max_server_line = 1 << 20;
+// What the server's lines may have the client write on its terminal, and in its window's console: 16 KiB a
+// second, saved up to 64 KiB. Chat and orders reach a client at 2 KiB a second from each of the eight slots,
+// saved up to 6 KiB, and the client writes less of them than is sent, so all that a game's lines call for
+// shows. A text that does not fit is only counted, and each second sums up the rest in a line: 20 seconds
+// of a server that sends more add less than 400 KiB to the log.
+constexpr std::int64_t terminal_bytes_per_second = 16 << 10;
+constexpr std::int64_t max_terminal_bytes = 64 << 10;
 constexpr std::size_t max_units = 1 << 16;
 constexpr std::size_t max_cities = 1 << 14;
 constexpr std::size_t max_shown_text = 1024; // characters in a line

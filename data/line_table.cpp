@@ -23,7 +23,7 @@ std::string p_line_text(Parser& in) {
 }
 
 std::string parse_error_text(std::string_view source_name, std::span<const std::string_view> words,
-                             std::string_view line) {
+                             std::string_view quoted_line) {
     std::string expected;
     for (const std::string_view word : words) {
         if (!expected.empty()) expected += ", ";
@@ -31,7 +31,7 @@ std::string parse_error_text(std::string_view source_name, std::span<const std::
     }
     const ParseFailure failure{
         .source = std::string(source_name), .unexpected = ": unknow command !", .expected = expected};
-    return fmt::format("cmd = {}\nparse error at {}\n", quoted_text(line), failure.report());
+    return fmt::format("cmd = {}\nparse error at {}\n", quoted_line, failure.report());
 }
 
 } // namespace Vor_Data

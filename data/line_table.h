@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "base/parser.h"
-#include "base/trace.h"
 #include "data/lexer.h"
 #include "data/quoted_text.h"
 
@@ -55,9 +54,10 @@ struct LineRule {
     std::function<bool(Vor_Base::Parser&, Context...)> run;
 };
 
-// What the console is told of a line that no row takes: the line, and the words that the table expected.
+// What the console is told of a line that no row takes: the line, as the caller quotes it, and the words that
+// the table expected.
 std::string parse_error_text(std::string_view source_name, std::span<const std::string_view> words,
-                             std::string_view line);
+                             std::string_view quoted_line);
 
 // Runs the first row that takes the line, and answers whether one did.
 template <class Rule, class... Context>
@@ -87,29 +87,22 @@ std::optional<Vor_Base::ParseFailure> furthest_failure(std::string_view source_n
     return furthest;
 }
 
+// What the console is told of a line that the table does not take, shown as the caller quotes it: whole, or
+// the start of a long one.
 template <class Rule>
-std::string unknown_line_text(std::string_view source_name, const std::vector<Rule>& table,
-                              std::string_view line) {
+std::string unknown_line_shown(std::string_view source_name, const std::vector<Rule>& table,
+                               std::string_view quoted_line) {
     std::vector<std::string_view> words;
     words.reserve(table.size());
     for (const Rule& rule : table) words.push_back(rule.word);
-    return parse_error_text(source_name, words, line);
+    return parse_error_text(source_name, words, quoted_line);
 }
 
-// Says on standard output that no row takes the line.
+// The same, with the whole line quoted.
 template <class Rule>
-void report_unknown_line(std::string_view source_name, const std::vector<Rule>& table,
-                         std::string_view line) {
-    Vor_Base::trace("{}", unknown_line_text(source_name, table, line));
-}
-
-// Runs the first row that takes the line. If none does, says so on standard output and gives false.
-template <class Rule, class... Context>
-bool run_line(std::string_view source_name, const std::vector<Rule>& table, std::string_view line,
-              Context&... context) {
-    if (try_line(source_name, table, line, context...)) return true;
-    report_unknown_line(source_name, table, line);
-    return false;
+std::string unknown_line_text(std::string_view source_name, const std::vector<Rule>& table,
+                              std::string_view line) {
+    return unknown_line_shown(source_name, table, quoted_text(line));
 }
 
 } // namespace Vor_Data

@@ -9,7 +9,6 @@
 #include "base/installation.h"
 #include "base/latin1.h"
 #include "base/tables.h"
-#include "base/trace.h"
 #include "bic/game_file.h"
 #include "data/config.h"
 #include "data/limits.h"
@@ -40,8 +39,8 @@ const ProtoAnim* entry_named(const Catalogue& unit_art, std::string_view name) {
     return find_by(unit_art, [](const ProtoAnim& entry) { return lower_case(entry.name); }, lower_case(name));
 }
 
-const ProtoAnim* by_pedia_key(UnitAnimations& /*animations*/, const Catalogue& unit_art, const Proto& proto) {
-    trace("{}\n", show_proto(proto));
+const ProtoAnim* by_pedia_key(UnitAnimations& animations, const Catalogue& unit_art, const Proto& proto) {
+    animations.print(show_proto(proto) + '\n');
     return entry_named(unit_art, pedia_key(proto));
 }
 
@@ -116,24 +115,24 @@ int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
     return static_cast<int>(animations.loaded.size() - 1);
 }
 
-int without_art(int id) {
-    trace("no animation for unit type {}\n", id);
+int without_art(const UnitAnimations& animations, int id) {
+    animations.print(fmt::format("no animation for unit type {}\n", id));
     return UnitAnimations::no_file;
 }
 
 // This runs in mid-game, where one bad file must not end the client.
 int try_each_method(UnitAnimations& animations, const Catalogue& unit_art, const Proto& proto, int id) {
     for (const Method& method : methods) {
-        trace("lookup animation with {} method ... \n", method.name);
+        animations.print(fmt::format("lookup animation with {} method ... \n", method.name));
         try {
             if (const ProtoAnim* entry = method.match(animations, unit_art, proto))
                 return load_unit_animation(animations, *entry);
         } catch (const FatalError& error) {
-            trace("lookup failed : {}\n", console_text(error.what()));
+            animations.print(fmt::format("lookup failed : {}\n", console_text(error.what())));
         }
     }
     if (unit_art.empty()) fatal("the installation has no unit art");
-    return without_art(id);
+    return without_art(animations, id);
 }
 
 } // namespace
@@ -146,7 +145,8 @@ const Animation& lookup_animation(UnitAnimations& animations, const Catalogue& u
         // A server can name any number of types that do not exist; they are not remembered without end.
         const Proto* proto = entry_at(protos, id);
         if (!proto && animations.types.size() >= max_unit_types_seen) return nothing;
-        const int loaded = proto ? try_each_method(animations, unit_art, *proto, id) : without_art(id);
+        const int loaded =
+            proto ? try_each_method(animations, unit_art, *proto, id) : without_art(animations, id);
         shown = &*animations.types.insert(animations.types.begin(), {id, loaded});
     }
     const UnitAnimations::Loaded* loaded = entry_at(animations.loaded, shown->loaded);

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/trace.h"
 #include "client/art/account.h"
 #include "client/art/animation.h"
 #include "client/art/unit_ini.h"
@@ -35,6 +38,9 @@ struct UnitAnimations {
     std::optional<std::vector<Vor_Data::Proto>> local_protos;
     // What the player is to be told, once for each file: the oldest first, until the caller takes them.
     std::vector<std::string> reports;
+    // Where the lookups' traces go: they come of the server's lines, so the client may hold them to an
+    // allowance.
+    std::function<void(std::string_view)> print = [](std::string_view text) { Vor_Base::trace("{}", text); };
 };
 
 // Loads the animation the first time a type is asked for, unless another type has loaded its file at the same

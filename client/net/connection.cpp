@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "client/net/messages.h"
+#include "client/state/terminal_share.h"
 #include "data/limits.h"
 #include "data/protocol.h"
 #include "data/quoted_text.h"
@@ -16,6 +17,19 @@ using namespace Vor_Net;
 namespace {
 
 constexpr std::string_view lost_server = "disconnect from server !\n";
+
+// What a line holds before its end, CR LF or a line feed alone; of a line still unfinished, what it holds
+// before a carriage return at its end, which may begin its end.
+std::string_view before_end(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+void refuse_past_limit(std::string_view line) {
+    if (before_end(line).size() > max_server_line)
+        fatal("the server sent a line of more than {} bytes", max_server_line);
+}
 
 } // namespace
 
@@ -46,7 +60,9 @@ bool connect_to_server(ClientState& state, const std::string& host, std::uint16_
     return true;
 }
 
+// What was left out of the last second is said, after a fatal error too.
 void disconnect_from_server(ClientState& state) {
+    end_terminal_second(state);
     state.watcher.reset();
     state.socket_set.reset();
     state.socket.reset();
@@ -67,6 +83,7 @@ void receive_from_server(ClientState& state) {
     } else {
         give_up_on_silent_server(state, silent_peer_limit);
     }
+    pace_terminal(state, std::chrono::steady_clock::now());
     rearm_socket_watcher(state.watcher);
 }
 
@@ -76,10 +93,11 @@ void give_up_on_silent_server(const ClientState& state, std::chrono::millisecond
 }
 
 void dispatch_pending_lines(ClientState& state) {
-    while (const std::optional<std::string> line = take_line(state.pending_input))
+    while (const std::optional<std::string> line = take_line(state.pending_input)) {
+        refuse_past_limit(*line);
         dispatch_server_command(state, *line);
-    if (state.pending_input.size() > max_server_line)
-        fatal("the server sent a line of more than {} bytes", max_server_line);
+    }
+    refuse_past_limit(state.pending_input);
 }
 
 } // namespace Vor_Client

@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "client/net/record_messages.h"
 #include "client/net/selection.h"
+#include "client/state/terminal_share.h"
 #include "data/line_table.h"
 #include "data/packed_tile.h"
 #include "data/record_lines.h"
@@ -18,11 +19,11 @@ namespace {
 using Message = LineRule<ClientState&>;
 
 void on_welcome(ClientState& state) {
-    show_message(state, "connected to server\n");
+    show_server_message(state, "connected to server\n");
 }
 
 void on_bye(ClientState& state) {
-    show_message(state, "disconnected from server\n");
+    show_server_message(state, "disconnected from server\n");
 }
 
 void on_server_full(ClientState& /*state*/) {
@@ -30,21 +31,21 @@ void on_server_full(ClientState& /*state*/) {
 }
 
 void on_userid(ClientState& state, int id) {
-    show_message(state, "identified as player {}\n", id);
+    show_server_message(state, "identified as player {}\n", id);
     state.my_id = id;
 }
 
 void on_master(ClientState& state, int id) {
-    trace("master is player {}\n", id);
+    trace_server_text(state, fmt::format("master is player {}\n", id));
     state.master_id = id;
 }
 
 void on_say(ClientState& state, const std::string& text) {
-    show_message(state, "{}\n", text);
+    show_server_message(state, "{}\n", text);
 }
 
 void on_start(ClientState& state, int turn) {
-    show_message(state, "start turn {}\n", turn);
+    show_server_message(state, "start turn {}\n", turn);
     state.turn_state = TurnState::playing;
     state.countdown = Vor_Config::initial_countdown;
     state.current_unit = no_unit;
@@ -112,11 +113,12 @@ std::string_view without_line_end(std::string_view line) {
     return line;
 }
 
-// Enough of a line to know it again, quoted so that none of its bytes reach the terminal as they are.
-std::string shown_line(std::string_view line) {
+// Enough of a line to know it again, quoted so that none of its bytes reach the terminal as they are. A line
+// that is short enough stands whole, and with its end if asked.
+std::string shown_line(std::string_view line, bool with_end = false) {
     constexpr std::size_t shown_bytes = 100;
     const std::string_view text = without_line_end(line);
-    if (text.size() <= shown_bytes) return quoted_text(text);
+    if (text.size() <= shown_bytes) return quoted_text(with_end ? line : text);
     return fmt::format("{}... ({} bytes)", quoted_text(text.substr(0, shown_bytes)), text.size());
 }
 
@@ -134,7 +136,8 @@ std::string why_unread(std::string_view line, const std::optional<ParseFailure>&
 
 void dispatch_server_command(ClientState& state, std::string_view line) {
     constexpr std::string_view source = "parser_client";
-    if (run_line(source, message_table(), line, state)) return;
+    if (try_line(source, message_table(), line, state)) return;
+    trace("{}", unknown_line_shown(source, message_table(), shown_line(line, true)));
     warn("the server's line {} cannot be read: {}", shown_line(line),
          why_unread(line, furthest_failure(source, message_table(), line, state)));
     fatal("bye bye :-(");

@@ -1,6 +1,7 @@
 #include "client/net/record_messages.h"
 
 #include "base/fatal.h"
+#include "client/state/terminal_share.h"
 #include "data/limits.h"
 
 namespace Vor_Client {
@@ -81,7 +82,7 @@ void move_unit(ClientState& state, int id, int x, int y) {
 }
 
 void remove_unit(ClientState& state, int id) {
-    show_message(state, "deleted unit {}\n", id);
+    show_server_message(state, "deleted unit {}\n", id);
     state.units.remove(id);
 }
 

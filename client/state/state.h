@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,8 +16,10 @@
 #include "client/art/lookup.h"
 #include "client/art/unit_ini.h"
 #include "client/state/name_images.h"
+#include "data/allowance.h"
 #include "data/art_layout.h"
 #include "data/keyed_entry.h"
+#include "data/limits.h"
 #include "data/quoted_text.h"
 #include "data/record_lists.h"
 #include "data/records.h"
@@ -48,12 +51,22 @@ enum class TurnState : std::uint8_t { before_game, playing, turn_ended };
 
 constexpr int no_unit = -1;
 
-// A message on standard output, where a server's text may hold control characters; the line feed that ends
-// it stays as it is.
-inline void print_output(std::string_view text) {
+// A message as standard output takes it, where a server's text may hold control characters; the line feed
+// that ends it stays as it is.
+inline std::string terminal_text(std::string_view text) {
     const std::string_view line = text.substr(0, text.size() - (text.ends_with('\n') ? 1 : 0));
-    Vor_Base::trace("{}{}", Vor_Data::console_text(line), text.substr(line.size()));
+    return Vor_Data::console_text(line).append(text.substr(line.size()));
 }
+
+inline void print_output(std::string_view text) {
+    Vor_Base::trace("{}", terminal_text(text));
+}
+
+struct ClientState;
+
+// Writes a text on standard output for the server's lines, if the terminal's allowance holds it: see
+// terminal_share.h. The lookups of unit art trace through it, so the state stays where it is made.
+void trace_server_text(ClientState& state, std::string_view text);
 
 struct ClientState {
     // The game, as the server has told it.
@@ -86,7 +99,8 @@ struct ClientState {
     // All the pictures above and the cursor's frames, as they were loaded.
     Vor_Art::Account pictures{"the pictures together", Vor_Config::max_picture_bytes};
     std::vector<Vor_Art::ProtoAnim> unit_art;
-    Vor_Art::UnitAnimations animations;
+    Vor_Art::UnitAnimations animations{
+        .print = [this](std::string_view text) { trace_server_text(*this, text); }};
     Vor_Art::Animation cursor_animation;
 
     // The picture.
@@ -107,6 +121,11 @@ struct ClientState {
     std::vector<HandlerEntry> handler_list;
     std::optional<ConsoleState> console;
     std::function<void(std::string_view)> print_message = print_output;
+    // What the server's lines may still have the client write, and when its second ends.
+    Vor_Data::Allowance terminal{{Vor_Config::terminal_bytes_per_second, Vor_Config::max_terminal_bytes,
+                                  Vor_Data::Admission::if_all_fits}};
+    std::chrono::steady_clock::time_point terminal_second_ends =
+        std::chrono::steady_clock::now() + std::chrono::seconds{1};
 
     // The game screen's clock, which counts the ticks that it has handled.
     FFI_SDL::TickTimer tick_timer;

@@ -76,7 +76,7 @@ void start_game_screen(ClientState& state) {
     state.countdown = initial_countdown;
     state.tick_clock = 0;
     state.last_step = 0;
-    trace("{}\n", show_unit_list(own_units(state)));
+    trace_server_text(state, show_unit_list(own_units(state)) + '\n');
     select_next_unit(state);
     state.tick_timer = start_tick_timer(tick_ms);
     show_countdown_bar(state);

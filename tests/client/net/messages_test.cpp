@@ -1,10 +1,12 @@
 #include <functional>
+#include <thread>
 #include <tuple>
 
 #include "client/net/selection.h"
 #include "client/state/queries.h"
 #include "client_fixture.h"
 #include "data/limits.h"
+#include "data/protocol.h"
 #include "data/record_lines.h"
 
 namespace {
@@ -178,6 +180,25 @@ TEST_F(Messages, TheTerminalSaysWhichLineTheClientCannotReadAndWhy) {
                   "the server's line " + told + "\n");
         EXPECT_EQ(error, "bye bye :-(");
     }
+
+    // Standard output shows the line as standard error does: a short one whole with its end, a long one cut.
+    std::string crafted;
+    for (int pair = 0; pair < 524'001; ++pair) crafted += "\x1B\xFF";
+    std::string crafted_shown;
+    for (int pair = 0; pair < 50; ++pair) crafted_shown += R"(\ESC\255)";
+    const std::pair<std::string, std::string> shown[] = {
+        {"tilex\r\n", R"("tilex\r\n")"},
+        {std::string(101, 's') + "\n", '"' + std::string(100, 's') + R"("... (101 bytes))"},
+        {long_line, '"' + long_line.substr(0, 100) + R"("... (206 bytes))"},
+        {crafted + "\r\n", '"' + crafted_shown + R"("... (1048002 bytes))"},
+    };
+    for (const auto& [text, cmd] : shown) {
+        reset_game();
+        const std::string output =
+            output_of([&, &line = text] { errors_of([&] { error_of([&] { hear(line); }); }); });
+        EXPECT_THAT(output, StartsWith("cmd = " + cmd + "\nparse error at "));
+        EXPECT_THAT(output, SizeIs(Lt(1024)));
+    }
 }
 
 using Connection = ClientTest;
@@ -192,6 +213,50 @@ TEST_F(Connection, LinesTravelBothWaysUntilTheServerCloses) {
     server.close();
     EXPECT_EQ(error_of([&] { Vor_Ui::ui_event_loop(state); }), "disconnect from server !\n");
     EXPECT_THAT(messages, SizeIs(2001));
+}
+
+// The limit counts what a line holds before its end, CR LF or a line feed alone, however the reads cut it: a
+// line is weighed once it is whole, and before that as it comes.
+TEST_F(Connection, ALineOfTheLimitIsTakenAndOneOfAByteMoreIsRefusedHoweverItArrives) {
+    using Vor_Config::max_server_line;
+    const std::string at_limit = "tile " + std::string(max_server_line - 5, 'y');
+    const std::string refused = "the server sent a line of more than 1048576 bytes";
+    const std::pair<std::string, std::string> lines[] = {
+        {at_limit + "\r\n", "no error"},
+        {at_limit + "\n", "no error"},
+        {at_limit + "y\n", refused},
+        {at_limit + "\r\r\n", refused},
+    };
+    // Whole, in reads of the socket's size, and cut before the last byte.
+    for (const auto& [line, error] : lines) {
+        for (const std::size_t read : {line.size(), std::size_t{Vor_Data::read_size}, line.size() - 1}) {
+            reset_game();
+            EXPECT_EQ(error_of([&, &text = line] {
+                          for (std::size_t at = 0; at < text.size(); at += read) hear(text.substr(at, read));
+                      }),
+                      error)
+                << line.size() << " in reads of " << read;
+        }
+    }
+
+    // And through the socket, by the network handler's reads.
+    reset_game();
+    Peer server = connect();
+    Vor_Ui::install_network_handler(state);
+    const auto hear_from_server = [&](const std::string& text) {
+        messages.clear();
+        std::jthread sending([&] { server.send(text); });
+        return error_of([&] {
+            eventually(
+                [&] {
+                    handle_events();
+                    return messages.ends_with("heard\n");
+                },
+                std::chrono::seconds(20));
+        });
+    };
+    EXPECT_EQ(hear_from_server(at_limit + "\r\nsay heard\r\n"), "no error");
+    EXPECT_EQ(hear_from_server(at_limit + "y\r\nsay heard\r\n"), refused);
 }
 
 // The first line after the server has gone may still leave; the server's refusal of it fails the next.
