@@ -29,7 +29,8 @@ constexpr int max_file_techs = 4096;
 constexpr int max_file_slocs = 1024;
 constexpr int max_value_records = 64; // in VER# or WMAP, which keep only the first
 
-// What a packed file may unpack to, on disk. A saved game of the largest map takes about 12 MB.
+// What a plain game file may hold, and what a packed one may unpack to, on disk. A saved game of the largest
+// map takes about 12 MB.
 constexpr std::int64_t max_unpacked_size = std::int64_t{64} << 20;
 
 // The client's sends block, but not for long.
@@ -137,6 +138,13 @@ constexpr std::size_t max_client_backlog = longest_turn_end + longest_answer + (
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;
 constexpr int max_picture_side = 4096;
+// What the header of a PCX file may have SDL_image read for its pixels, which it takes byte by byte as the
+// header says: its lines' bytes, times its planes and its lines. The largest picture that the client takes,
+// in three planes of a byte, reads 48 MiB.
+constexpr std::int64_t max_pcx_pixel_bytes = std::int64_t{3} * max_picture_side * max_picture_side;
+// What SDL_image looks through for the palette behind a PCX file's pixels, byte by byte to the file's end if
+// need be. A sound file has its palette right behind them.
+constexpr int max_palette_search = 64 << 10;
 // Of all the pictures together, at up to four bytes a pixel. The starter content takes some 11 million: this
 // leaves room for sheets several times as large.
 constexpr std::int64_t max_picture_pixels = 64 << 20;
