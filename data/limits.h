@@ -158,6 +158,11 @@ constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together
 constexpr int max_flic_chunks = 64;       // in one frame
+// What is read of one frame, in bytes: four for each pixel of the picture, twice what the costliest kind of
+// chunk takes, beside a palette and the chunks' headers. A frame that claims more, which could otherwise have
+// the client read gigabytes of a hole, is read that far and marked damaged.
+constexpr int max_flic_bytes_per_pixel = 4;
+constexpr int max_flic_frame_extra = 4 << 10;
 // What the chunks of one frame may read together, in bytes of the frame: a chunk that reads on past its end
 // reads the next one's bytes again, but no chunk can make all the others read the whole frame over.
 constexpr int max_flic_reads_per_byte = 2;

@@ -116,6 +116,24 @@ TEST_F(Flic, AnAnimationWithFramesMissingOrCutShortIsMarkedDamaged) {
     }
 }
 
+// Four bytes a pixel and 4 KiB. Two copies of a frame of 5 by 3 take 42 bytes with their headers, and a
+// thumbnail between them fills the rest; one byte more, and the second copy is cut by one.
+TEST_F(Flic, AFrameIsReadNoFurtherThanAFrameOfItsSizeCanTake) {
+    constexpr int most = 4 * 15 + 4096;
+    const std::tuple<int, const char*, bool> cases[] = {
+        {most, "ABCDE/FGHIJ/KLMNO", false},
+        {most + 1, "ABCDE/FGHIJ/KLMNo", true},
+    };
+    for (const auto& [size, expected, damaged] : cases) {
+        const std::string frame =
+            flic_frame({flic_chunk(16, "abcdefghijklmno"), flic_chunk(18, std::string(size - 48, 'x')),
+                        flic_chunk(16, "ABCDEFGHIJKLMNO")});
+        FlicDecoder decoder = open(flic_file({{5, 3}, 1}, frame));
+        EXPECT_EQ(picture(decoder.flic_next_frame()), expected) << size;
+        EXPECT_EQ(decoder.damaged(), damaged) << size;
+    }
+}
+
 TEST_F(Flic, PalettesComeInTwoDepthsAndEndAtTheLastEntry) {
     const std::string six_bits = flic_chunk(11, u16(1) + bytes({1, 1, 63, 32, 1}));
     const std::string too_many =
