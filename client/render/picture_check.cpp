@@ -88,8 +88,8 @@ std::optional<int> palette_colors(ByteReader& input) {
     return 0;
 }
 
-// One to four planes of a bit, or one or three of a byte: SDL_image refuses the others only after the client
-// would have walked their pixels.
+// One to four planes of a bit, or one or three of a byte. SDL_image refuses the others before their pixels,
+// so the look does not walk them either.
 bool is_read_by_sdl_image(const PcxHeader& header) {
     if (header.bits_per_pixel == 1) return header.planes >= 1 && header.planes <= 4;
     return header.bits_per_pixel == 8 && (header.planes == 1 || header.planes == 3);
@@ -139,8 +139,8 @@ std::int64_t read_big_endian(ByteReader& input) {
     return value;
 }
 
-// SDL_image refuses a chunk whose tag is not four letters at once, where the look would go on through what
-// may be a hole of empty chunks.
+// SDL_image stops at a chunk whose tag is not four letters, so the look does too: it would otherwise walk a
+// hole as empty chunks of twelve bytes each.
 bool is_chunk_tag(std::string_view tag) {
     return std::ranges::all_of(tag, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
