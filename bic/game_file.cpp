@@ -117,6 +117,10 @@ GameFile read_game_file(std::string_view name, const ProgressAction& progress) {
     const bool plain = head.starts_with(kind->plain_head);
     if (!plain && !Vor_Unpack::starts_imploded(head))
         input.fail("neither a plain game file nor a packed one");
+    // A record takes as little as the four bytes of its length, so the file's size bounds the reading's time.
+    if (plain && input.size() > max_unpacked_size)
+        input.fail(fmt::format("it is {} bytes long, more than the limit of {} bytes", input.size(),
+                               max_unpacked_size));
     input.seek(0);
     trace("detected {} {}\n", plain ? "uncompressed" : "compressed", kind->label);
 

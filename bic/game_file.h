@@ -48,9 +48,9 @@ using ProgressAction = std::function<void(int percent, const std::string& text)>
 
 // Traces its work on standard output. An imploded file leaves its plain bytes in "tmp.dat", in the
 // working folder; each reading first removes the staged copies that killed readers left there. A file that is
-// missing or damaged is a fatal error, and so is one that unpacks to more than max_unpacked_size. The
-// progress action may end the reading with a fatal error of its own. A reading that fails leaves no copy
-// behind.
+// missing or damaged is a fatal error, and so is a plain one of more than max_unpacked_size bytes, or a
+// packed one that unpacks to more. The progress action may end the reading with a fatal error of its own. A
+// reading that fails leaves no copy behind.
 GameFile read_game_file(std::string_view name, const ProgressAction& progress = {});
 
 } // namespace Vor_Bic

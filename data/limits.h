@@ -29,7 +29,8 @@ constexpr int max_file_techs = 4096;
 constexpr int max_file_slocs = 1024;
 constexpr int max_value_records = 64; // in VER# or WMAP, which keep only the first
 
-// What a packed file may unpack to, on disk. A saved game of the largest map takes about 12 MB.
+// What a plain game file may hold, and what a packed one may unpack to, on disk. A saved game of the largest
+// map takes about 12 MB.
 constexpr std::int64_t max_unpacked_size = std::int64_t{64} << 20;
 
 // The client's sends block, but not for long.
@@ -149,6 +150,13 @@ constexpr int max_ini_value = 1 << 10;
 // 160 to 320 bytes, as the list grows by doubling: this leaves room for some 200,000 folders.
 constexpr std::int64_t max_unit_folder_bytes = std::int64_t{64} << 20;
 constexpr int max_picture_side = 4096;
+// What the header of a PCX file may have SDL_image read for its pixels, which it takes byte by byte as the
+// header says: its lines' bytes, times its planes and its lines. The largest picture that the client takes,
+// in three planes of a byte, reads 48 MiB.
+constexpr std::int64_t max_pcx_pixel_bytes = std::int64_t{3} * max_picture_side * max_picture_side;
+// What SDL_image looks through for the palette behind a PCX file's pixels, byte by byte to the file's end if
+// need be. A sound file has its palette right behind them.
+constexpr int max_palette_search = 64 << 10;
 // Of all the pictures together, the cursor's frames included, with what SDL keeps beside their pixels. The
 // starter content takes some 25 million bytes: this leaves room for sheets several times as large.
 constexpr std::int64_t max_picture_bytes = std::int64_t{256} << 20;
@@ -164,6 +172,11 @@ constexpr int max_flic_side = 2048;
 constexpr int max_flic_frames = 4096;
 constexpr int max_flic_pixels = 32 << 20; // of all its frames together
 constexpr int max_flic_chunks = 64;       // in one frame
+// What is read of one frame, in bytes: four for each pixel of the picture, twice what the costliest kind of
+// chunk takes, beside a palette and the chunks' headers. A frame that claims more, which could otherwise have
+// the client read gigabytes of a hole, is read that far and marked damaged.
+constexpr int max_flic_bytes_per_pixel = 4;
+constexpr int max_flic_frame_extra = 4 << 10;
 // What the chunks of one frame may read together, in bytes of the frame: a chunk that reads on past its end
 // reads the next one's bytes again, but no chunk can make all the others read the whole frame over.
 constexpr int max_flic_reads_per_byte = 2;

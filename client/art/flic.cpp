@@ -108,9 +108,11 @@ FlicDecoder::FlicDecoder(std::string_view path)
 
 SurfaceRef FlicDecoder::flic_next_frame() {
     const FrameHeader frame = read_frame_header(input_, frame_pos_);
-    if (frame.size < frame_header_size || frame.size - frame_header_size > input_.bytes_left())
-        damaged_ = true;
-    const std::string body = input_.read_chars(std::min(frame.size - frame_header_size, input_.bytes_left()));
+    const std::int64_t claimed = frame.size - frame_header_size;
+    const std::int64_t most =
+        std::int64_t{max_flic_bytes_per_pixel} * header_.width * header_.height + max_flic_frame_extra;
+    if (claimed < 0 || claimed > std::min(input_.bytes_left(), most)) damaged_ = true;
+    const std::string body = input_.read_chars(std::min({claimed, input_.bytes_left(), most}));
     if (!decode_chunks(body, std::min(frame.chunks, max_flic_chunks), surface_)) damaged_ = true;
 
     frame_pos_ += frame.size;

@@ -84,8 +84,24 @@ constexpr auto methods = std::to_array<Method>({
     {"Rescue", oldest_entry},
 });
 
-// Another type that came to the same file at the same speed has already loaded it.
-int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
+// Gives the animation, or none where the frames of all would pass their limit. A file that cannot be read is
+// named once, with why, and not tried again.
+std::optional<std::optional<Animation>>
+read_unit_animation(UnitAnimations& animations, std::string_view written, const std::filesystem::path& file) {
+    try {
+        if (!is_installed_file(written)) fatal("{}: there is no such file", written);
+        const Account& kept = animations.kept;
+        return load_flc_animation_within(written, kept.limit - kept.kept);
+    } catch (const FatalError& error) {
+        animations.unreadable.push_back(file);
+        animations.reports.emplace_back(error.what());
+        return std::nullopt;
+    }
+}
+
+// Another type that came to the same file at the same speed has already loaded it. A file that cannot be read
+// gives none.
+std::optional<int> load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
     const std::string written = fmt::format(R"({}\{}\{})", entry.folder, entry.name, entry.default_file);
     const std::filesystem::path file = installation_path(written).lexically_normal();
     const auto same = [&](const UnitAnimations::Loaded& loaded) {
@@ -93,6 +109,7 @@ int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
     };
     const auto found = std::ranges::find_if(animations.loaded, same);
     if (found != animations.loaded.end()) return static_cast<int>(found - animations.loaded.begin());
+    if (std::ranges::find(animations.unreadable, file) != animations.unreadable.end()) return std::nullopt;
 
     const bool seen =
         std::ranges::find(animations.loaded, file, &UnitAnimations::Loaded::file) != animations.loaded.end();
@@ -100,12 +117,13 @@ int load_unit_animation(UnitAnimations& animations, const ProtoAnim& entry) {
     const bool left_out = std::ranges::any_of(animations.loaded, [&](const UnitAnimations::Loaded& loaded) {
         return loaded.file == file && loaded.animation.frames.empty();
     });
-    Account& kept = animations.kept;
-    std::optional<Animation> animation = load_flc_animation_within(written, kept.limit - kept.kept);
-    if (!animation || !kept.charge(kept_bytes(animation->flic))) {
+    std::optional<std::optional<Animation>> read = read_unit_animation(animations, written, file);
+    if (!read) return std::nullopt;
+    std::optional<Animation>& animation = *read;
+    if (!animation || !animations.kept.charge(kept_bytes(animation->flic))) {
         // Kept without frames, so that the file is reported once, and not tried again at this speed.
         animation.emplace();
-        if (!left_out) animations.reports.push_back(kept.refusal(written));
+        if (!left_out) animations.reports.push_back(animations.kept.refusal(written));
     }
     animation->flic.delay = entry.normal_speed;
     if (animation->damaged && !seen)
@@ -120,16 +138,23 @@ int without_art(const UnitAnimations& animations, int id) {
     return UnitAnimations::no_file;
 }
 
+// A rules file that cannot be read leaves the method without an entry.
+const ProtoAnim* match_entry(const Method& method, UnitAnimations& animations, const Catalogue& unit_art,
+                             const Proto& proto) {
+    try {
+        return method.match(animations, unit_art, proto);
+    } catch (const FatalError& error) {
+        animations.print(fmt::format("lookup failed : {}\n", console_text(error.what())));
+        return nullptr;
+    }
+}
+
 // This runs in mid-game, where one bad file must not end the client.
 int try_each_method(UnitAnimations& animations, const Catalogue& unit_art, const Proto& proto, int id) {
     for (const Method& method : methods) {
         animations.print(fmt::format("lookup animation with {} method ... \n", method.name));
-        try {
-            if (const ProtoAnim* entry = method.match(animations, unit_art, proto))
-                return load_unit_animation(animations, *entry);
-        } catch (const FatalError& error) {
-            animations.print(fmt::format("lookup failed : {}\n", console_text(error.what())));
-        }
+        if (const ProtoAnim* entry = match_entry(method, animations, unit_art, proto))
+            if (const std::optional<int> loaded = load_unit_animation(animations, *entry)) return *loaded;
     }
     if (unit_art.empty()) fatal("the installation has no unit art");
     return without_art(animations, id);

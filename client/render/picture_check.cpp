@@ -1,5 +1,6 @@
 #include "client/render/picture_check.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <fmt/core.h>
@@ -76,12 +77,41 @@ bool holds_all_lines(ByteReader& input, const PcxHeader& header) {
 }
 
 // SDL_image takes the palette after the first mark that follows the pixels, and keeps black for what the file
-// does not hold: every colour, if there is no mark.
-int palette_colors(ByteReader& input) {
-    while (input.bytes_left() > 0)
+// does not hold: every colour, if there is no mark. None when the mark lies further than SDL_image is let
+// look.
+std::optional<int> palette_colors(ByteReader& input) {
+    for (std::int64_t before = 0; input.bytes_left() > 0; ++before) {
         if (input.read_byte() == palette_mark)
             return static_cast<int>(std::min<std::int64_t>(palette_size, input.bytes_left() / 3));
+        if (before == Vor_Config::max_palette_search && input.bytes_left() > 0) return std::nullopt;
+    }
     return 0;
+}
+
+// One to four planes of a bit, or one or three of a byte. SDL_image refuses the others before their pixels,
+// so the look does not walk them either.
+bool is_read_by_sdl_image(const PcxHeader& header) {
+    if (header.bits_per_pixel == 1) return header.planes >= 1 && header.planes <= 4;
+    return header.bits_per_pixel == 8 && (header.planes == 1 || header.planes == 3);
+}
+
+// What is wrong with the header, weighed before any pixel is walked; empty for a sound one.
+std::string pcx_header_fault(const PcxHeader& header) {
+    if (std::string fault = size_fault(header.width, header.height); !fault.empty()) return fault;
+    if (!is_read_by_sdl_image(header))
+        return fmt::format(
+            "its header gives {} bits a pixel in {} planes, and SDL_image reads 1 bit in 1 to 4 "
+            "planes, or 8 in 1 or 3",
+            header.bits_per_pixel, header.planes);
+    if (8 * header.bytes_per_line < header.width * header.bits_per_pixel)
+        return fmt::format("its lines of {} bytes cannot hold {} pixels of {} bits", header.bytes_per_line,
+                           header.width, header.bits_per_pixel);
+    const std::int64_t bytes = std::int64_t{header.bytes_per_line} * header.planes * header.height;
+    if (bytes > Vor_Config::max_pcx_pixel_bytes)
+        return fmt::format(
+            "its header claims {} bytes of pixels, {} a line in each plane, past the limit of {}", bytes,
+            header.bytes_per_line, Vor_Config::max_pcx_pixel_bytes);
+    return "";
 }
 
 PictureLook look_at_pcx(ByteReader& input) {
@@ -89,22 +119,30 @@ PictureLook look_at_pcx(ByteReader& input) {
     if (input.size() < header_size)
         return {fmt::format("it ends at {} bytes, within its header", input.size())};
     const PcxHeader header = read_pcx_header(input);
-    if (std::string fault = size_fault(header.width, header.height); !fault.empty()) return {fault};
-    if (header.bits_per_pixel <= 0 || header.planes <= 0 ||
-        8 * header.bytes_per_line < header.width * header.bits_per_pixel)
-        return {fmt::format("its lines of {} bytes cannot hold {} pixels of {} bits", header.bytes_per_line,
-                            header.width, header.bits_per_pixel)};
+    if (std::string fault = pcx_header_fault(header); !fault.empty()) return {fault};
 
     input.seek(header_size);
     if (!holds_all_lines(input, header)) return {"it ends within its pixels"};
     if (header.bits_per_pixel != 8 || header.planes != 1) return {};
-    return {.palette_colors = palette_colors(input)};
+    const std::optional<int> colors = palette_colors(input);
+    if (!colors)
+        return {fmt::format(
+            "no palette follows within {} bytes of its pixels, where SDL_image would look for one "
+            "to the end of its {} bytes",
+            Vor_Config::max_palette_search, input.size())};
+    return {.palette_colors = colors};
 }
 
 std::int64_t read_big_endian(ByteReader& input) {
     std::int64_t value = 0;
     for (int byte = 0; byte < 4; ++byte) value = value << 8 | input.read_byte();
     return value;
+}
+
+// SDL_image stops at a chunk whose tag is not four letters, so the look does too: it would otherwise walk a
+// hole as empty chunks of twelve bytes each.
+bool is_chunk_tag(std::string_view tag) {
+    return std::ranges::all_of(tag, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 // Each chunk is a length, a tag, that many bytes and a checksum. SDL_image does not notice the file's end.
@@ -114,6 +152,8 @@ PictureLook look_at_png(ByteReader& input) {
         const std::int64_t start = input.input_position();
         const std::int64_t next_chunk = start + chunk_frame + read_big_endian(input);
         const std::string tag = input.read_chars(4);
+        if (!is_chunk_tag(tag))
+            return {fmt::format("its chunk at byte {} has no tag of four letters", start)};
         if (tag == "IEND") return {next_chunk <= input.size() ? "" : "it ends within its last chunk"};
         if (tag == "IHDR") {
             if (input.bytes_left() < 8) return {"it ends within its header"};

@@ -45,6 +45,17 @@ protected:
     // Gives the error, if any.
     std::string read(const std::string& name, std::string_view content) {
         write_file(name, content);
+        return read_written(name);
+    }
+
+    // The head, then zeros up to `size`: a hole, which takes no room on the disk.
+    std::string read_sparse(const std::string& name, std::string_view head, std::int64_t size) {
+        write_file(name, head);
+        std::filesystem::resize_file(name, size);
+        return read_written(name);
+    }
+
+    std::string read_written(const std::string& name) {
         progress.clear();
         std::string error;
         const auto note = [&](int /*percent*/, const std::string& text) { progress.push_back(text); };
@@ -302,6 +313,24 @@ TEST_F(GameFiles, AnUnpackingStopsAtItsLimitAndAtAWrongHead) {
     EXPECT_THAT(list_folder(), ElementsAre("a.bic", "a.sav", "tmp.dat"));
     EXPECT_EQ(read("a.bic", packed_run("CIV3", 1 << 20)), R"(wanted ["BICX","BIC "], found "CIV3")");
     EXPECT_THAT(progress, IsEmpty());
+}
+
+// Each record takes as little as the four bytes of its length, so the file's size is what bounds a reading.
+TEST_F(GameFiles, APlainFileIsBoundedAsAnUnpackedOneIs) {
+    const std::string one_record = join({"BIC ODDS", u32(1), u32(static_cast<int>(max_unpacked_size - 16))});
+    ASSERT_EQ(read_sparse("a.bic", one_record, max_unpacked_size), "no error");
+
+    const std::string endless = join({"BIC ODDS", u32(INT_MAX)});
+    const std::tuple<const char*, std::string, std::int64_t> cases[] = {
+        {"a.bic", one_record, max_unpacked_size + 1},
+        {"a.bix", endless, std::int64_t{INT_MAX} * 4 + 12},
+        {"a.sav", "CIV3", max_unpacked_size + 1},
+    };
+    for (const auto& [name, head, size] : cases) {
+        EXPECT_EQ(read_sparse(name, head, size),
+                  fmt::format("{}: it is {} bytes long, more than the limit of 67108864 bytes", name, size));
+        EXPECT_THAT(console, Not(HasSubstr("found section"))) << size;
+    }
 }
 
 TEST_F(GameFiles, AReadingThatItsProgressActionEndsLeavesNoCopy) {

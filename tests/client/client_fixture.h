@@ -39,7 +39,8 @@ protected:
         sdl_fill_rect(state.screen, nullptr, 0);
         state.map_surface = FFI_SDL::copy_surface(state.screen);
         state.print_message = [this](std::string_view text) { messages += text; };
-        state.unit_art = {{.name = "none"}}; // has no file, so units are not drawn
+        state.unit_art = {
+            {.name = "none"}}; // has no file, so units are not drawn, and the first frame names it
     }
 
     Peer connect() {

@@ -57,6 +57,23 @@ TEST_F(Flic, EachKindOfChunkDrawsOverTheLastFrameAndStaysInsideThePicture) {
     }
 }
 
+// Rows of four pixels have no padding behind them: a run that went on past a row's end would show in the next
+// row, and past the frame's end it would write outside the picture.
+TEST_F(Flic, ARunIsCutAtTheEndOfItsRowAndOfTheFrame) {
+    const std::tuple<int, std::string, const char*> cases[] = {
+        {7, u16(2) + u16(1) + bytes({1, -100, 'a', 'b'}) + u16(1) + bytes({1, -100, 'c', 'd'}), "-aba/-cdc"},
+        {7, u16(2) + u16(1) + bytes({1, 3}) + "abcdef" + u16(1) + bytes({1, 3}) + "ghijkl", "-abc/-ghi"},
+        {12, u16(0) + u16(2) + bytes({1, 1, 5}) + "abcde" + bytes({1, 1, 5}) + "fghij", "-abc/-fgh"},
+        {15, bytes({9, 100, 'a', 9, -6}) + "bcdefg", "aaaa/bcde"},
+    };
+    for (const auto& [type, body, expected] : cases) {
+        const std::string ground = flic_frame({flic_chunk(16, std::string(8, '-'))});
+        FlicDecoder decoder = open(flic_file({{4, 2}, 2}, ground + flic_frame({flic_chunk(type, body)})));
+        decoder.flic_next_frame();
+        EXPECT_EQ(picture(decoder.flic_next_frame()), expected) << "type " << type;
+    }
+}
+
 // A chunk may read on past the size that it claims, into the rest of the frame, but not without end.
 TEST_F(Flic, AChunkThatCannotHoldItsHeaderEndsTheFrameAndAllOfThemReadAtMostTwiceItsBytes) {
     const std::string pixels = "abcdefghijklmno";
@@ -96,6 +113,24 @@ TEST_F(Flic, AnAnimationWithFramesMissingOrCutShortIsMarkedDamaged) {
         const Animation animation = load_flc_animation("a.flc");
         EXPECT_THAT(animation.frames, SizeIs(6));
         EXPECT_EQ(animation.damaged, damaged) << file.size();
+    }
+}
+
+// Four bytes a pixel and 4 KiB. Two copies of a frame of 5 by 3 take 42 bytes with their headers, and a
+// thumbnail between them fills the rest; one byte more, and the second copy is cut by one.
+TEST_F(Flic, AFrameIsReadNoFurtherThanAFrameOfItsSizeCanTake) {
+    constexpr int most = 4 * 15 + 4096;
+    const std::tuple<int, const char*, bool> cases[] = {
+        {most, "ABCDE/FGHIJ/KLMNO", false},
+        {most + 1, "ABCDE/FGHIJ/KLMNo", true},
+    };
+    for (const auto& [size, expected, damaged] : cases) {
+        const std::string frame =
+            flic_frame({flic_chunk(16, "abcdefghijklmno"), flic_chunk(18, std::string(size - 48, 'x')),
+                        flic_chunk(16, "ABCDEFGHIJKLMNO")});
+        FlicDecoder decoder = open(flic_file({{5, 3}, 1}, frame));
+        EXPECT_EQ(picture(decoder.flic_next_frame()), expected) << size;
+        EXPECT_EQ(decoder.damaged(), damaged) << size;
     }
 }
 

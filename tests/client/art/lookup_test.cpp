@@ -210,8 +210,9 @@ TEST_F(UnitArt, FolderNamesAndTheFilesThatTheirIniNamesReachTheConsoleQuoted) {
     state.protos = {{"Sc\x9Bout"}};
     speed_of(0);
     const std::string path = R"("art\\units\\Sc\155out\\x\157\&0;T\156.flc)";
-    EXPECT_THAT(console, AllOf(HasSubstr("loading animation " + path + "\"\n"),
-                               HasSubstr("lookup failed : " + path + ": unexpected end of file\"\n")));
+    EXPECT_THAT(console, HasSubstr("loading animation " + path + "\"\n"));
+    EXPECT_THAT(state.animations.reports, ElementsAre("art\\units\\Sc\x9Bout\\x\x9D"
+                                                      "0;T\x9C.flc: unexpected end of file"));
 }
 
 // The quit stays queued for the event loop, which the reading would otherwise keep waiting.
@@ -260,8 +261,9 @@ TEST_F(UnitArt, MissingFilesLeadOnAndATypeWithoutArtIsReportedOnce) {
     state.unit_art = scan_all_units();
     state.protos[0].name = "Scout";
     EXPECT_EQ(speed_of(0), 10);
-    EXPECT_THAT(console,
-                AllOf(HasSubstr("idle.flc: unexpected end of file"), HasSubstr("failed : vud3ovi.bic: ")));
+    EXPECT_THAT(console, HasSubstr("failed : vud3ovi.bic: "));
+    EXPECT_THAT(state.animations.reports,
+                ElementsAre(R"(CIV3PTW\Art\Units\Scout\idle.flc: unexpected end of file)"));
 
     std::filesystem::remove_all("art");
     for (const int type : {1, 256, -1}) {
@@ -273,6 +275,34 @@ TEST_F(UnitArt, MissingFilesLeadOnAndATypeWithoutArtIsReportedOnce) {
 
     state.unit_art.clear();
     EXPECT_EQ(error_of([&] { speed_of(2); }), "the installation has no unit art");
+}
+
+// Every way of looking comes to the broken file of a scout; each type that does is drawn as the first unit
+// found.
+TEST_F(UnitArt, AFileThatCannotBeReadIsNamedOnceAndItsTypesTakeTheArtOfTheFirstUnitFound) {
+    add_unit("art/units", "Spare", 10);
+    add_unit("CIV3PTW/Art/Units", "Scout", 30);
+    write_file("CIV3PTW/Art/Units/Scout/Idle.FLC", "damaged");
+    write_file("CIV3PTW/Art/Units/Rider/Rider.ini", unit_ini(40, "gone.flc"));
+    write_file("vud3ovi.bic", sample_rules());
+    state.unit_art = scan_all_units();
+    state.protos = {{"Scout", "PRTO_Scout"}, {"Eclaireur", "PRTO_Scout"}, {"SCOUT"}, {"Rider"}};
+
+    std::string traced;
+    for (int type = 0; type < std::ssize(state.protos); ++type) {
+        EXPECT_EQ(speed_of(type), 10) << type;
+        traced += console;
+    }
+    EXPECT_THAT(state.animations.reports,
+                ElementsAre(R"(CIV3PTW\Art\Units\Scout\idle.flc: unexpected end of file)",
+                            R"(CIV3PTW\Art\Units\Rider\gone.flc: there is no such file)"));
+    const auto lines_naming = [&](std::string_view file) {
+        return std::ranges::count_if(split_lines(traced), [&](const std::string& line) {
+            return line.find(file) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(lines_naming("idle.flc"), 2) << "loading the scout's once, and the spare's once";
+    EXPECT_EQ(lines_naming("gone.flc"), 0) << traced;
 }
 
 // Each file keeps two directions of three frames of 4 by 5 pixels. The first two loads fill what is left of

@@ -9,6 +9,7 @@
 #include "client/render/tile_layer.h"
 #include "client/state/queries.h"
 #include "client_fixture.h"
+#include "data/limits.h"
 #include "platform/pixels.h"
 #include "platform/surfaces.h"
 #include "starter/image_files.h"
@@ -22,6 +23,8 @@ using namespace Vor_Base;
 using namespace Vor_Data;
 using namespace Vor_Render;
 using namespace Vor_Test;
+using Vor_Config::max_palette_search;
+using Vor_Config::max_pcx_pixel_bytes;
 
 using Tiles = std::vector<std::pair<Point, Tile>>;
 
@@ -245,6 +248,10 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
     const Vor_Starter::Picture picture{.size = {4, 1}};
     const std::string pcx = pcx_file(picture);
     const std::string png = png_file(picture);
+    const auto reads_only = [](std::string_view given) {
+        return fmt::format("its header gives {}, and SDL_image reads 1 bit in 1 to 4 planes, or 8 in 1 or 3",
+                           given);
+    };
     const std::pair<std::string, std::string> cases[] = {
         {pcx.substr(0, 127), "it ends at 127 bytes, within its header"},
         {std::string(128, '\0') + pcx.substr(128), "it begins as neither a PCX nor a PNG file"},
@@ -264,7 +271,21 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
          "its header gives a size of 16001x32001 pixels, and the client takes 1 to 4096 a side"},
         {std::string(pcx).replace(66, 2, u16(-2)), "its lines of -2 bytes cannot hold 4 pixels of 8 bits"},
         {std::string(pcx).replace(4, 2, u16(-256)), "its lines of 4 bytes cannot hold 260 pixels of 8 bits"},
-        {std::string(pcx).replace(65, 1, "\x02"), "SDL_image cannot read it: unsupported PCX format"},
+        {std::string(pcx).replace(65, 1, "\x02"), reads_only("8 bits a pixel in 2 planes")},
+        {std::string(pcx).replace(3, 1, "\x04"), reads_only("4 bits a pixel in 1 planes")},
+        {std::string(pcx).replace(3, 1, "\x01").replace(65, 1, "\x05"),
+         reads_only("1 bits a pixel in 5 planes")},
+        {std::string(pcx).replace(65, 3, "\xFF" + u16(32767)).replace(10, 2, u16(4095)),
+         reads_only("8 bits a pixel in 255 planes")},
+        {std::string(pcx).replace(3, 1, "\x01").replace(65, 3, "\x04" + u16(32767)).replace(10, 2, u16(4095)),
+         "its header claims 536854528 bytes of pixels, 32767 a line in each plane, past the limit of "
+         "50331648"},
+        {std::string(pcx).insert(pcx.size() - 769, std::string(max_palette_search + 1, '\0')),
+         fmt::format(
+             "no palette follows within 65536 bytes of its pixels, where SDL_image would look for one to "
+             "the end of its {} bytes",
+             pcx.size() + max_palette_search + 1)},
+        {std::string(png).replace(14, 1, 1, '\0'), "its chunk at byte 8 has no tag of four letters"},
         {Vor_Starter::png_file({.size = {2, 5000}}),
          "its header gives a size of 2x5000 pixels, and the client takes 1 to 4096 a side"},
         {Vor_Starter::png_file({.size = {4097, 1}}),
@@ -286,7 +307,8 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
 
     for (const std::string& file :
          {Vor_Starter::pcx_file({.size = {4096, 1}}), Vor_Starter::pcx_file({.size = {2, 4096}}),
-          Vor_Starter::png_file({.size = {1, 4096}})}) {
+          Vor_Starter::png_file({.size = {1, 4096}}),
+          std::string(pcx).insert(pcx.size() - 769, std::string(max_palette_search, '\0'))}) {
         write_file("art/a.pcx", file);
         EXPECT_TRUE(read_picture("art/a.pcx")) << "at the limit";
     }
@@ -297,6 +319,29 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
                             "loading image art\\b.pcx\n");
               }),
               "art\\b.pcx: there is no such file\n");
+}
+
+// SDL_image reads as many bytes of pixels as the header says, whatever the picture's size. The limit is what
+// the largest picture in three planes of a byte reads; one plane of as many bytes reaches it too, in a hole.
+TEST_F(Images, TheBytesOfPixelsThatAHeaderClaimsAreWeighedBeforeTheyAreRead) {
+    ASSERT_EQ(std::int64_t{3} * 4096 * 4096, max_pcx_pixel_bytes);
+    const std::pair<int, std::string> cases[] = {
+        {3 * 4096, ""},
+        {3 * 4096 + 1,
+         "art\\a.pcx: its header claims 50335744 bytes of pixels, 12289 a line in each plane, past "
+         "the limit of 50331648\n"},
+    };
+    for (const auto& [bytes_per_line, told] : cases) {
+        write_file("art/a.pcx", record(128, {{0, bytes({0x0A, 5, 0, 8})},
+                                             {8, u16(4095) + u16(4095)},
+                                             {65, "\x01" + u16(bytes_per_line)}}));
+        std::filesystem::resize_file("art/a.pcx", 128 + std::int64_t{bytes_per_line} * 4096);
+        Surface image;
+        EXPECT_EQ(
+            errors_of([&] { output_of([&] { error_of([&] { image = load_image(R"(art\a.pcx)"); }); }); }),
+            told);
+        EXPECT_EQ(image != nullptr, told.empty()) << bytes_per_line;
+    }
 }
 
 // The look at the file must take what SDL_image takes, which reads the pixels as one run of bytes.

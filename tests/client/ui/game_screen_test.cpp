@@ -1,3 +1,4 @@
+#include "client/render/frame.h"
 #include "client/render/text.h"
 #include "client/state/queries.h"
 #include "client/ui/console.h"
@@ -27,6 +28,9 @@ protected:
         state.races[2].city_name = {"Ham", "Wick"};
         start_game_screen(state);
         state.tick_timer.reset();
+        // The unit art has no file, which the first frame with units names once.
+        redraw_frame(state);
+        messages.clear();
     }
 
     // What the queued events make the client send.
