@@ -79,7 +79,12 @@ void receive_from_server(ClientState& state) {
         const std::string text = tcp_recv_string(state.socket, read_size);
         if (text.empty()) fatal(lost_server);
         state.pending_input += text;
-        dispatch_pending_lines(state);
+        // Only a read that brings a line's end can finish a line, so that a long line is looked through once
+        // for its end, not once for each read.
+        if (text.find('\n') == std::string::npos)
+            refuse_past_limit(state.pending_input);
+        else
+            dispatch_pending_lines(state);
     } else {
         give_up_on_silent_server(state, silent_peer_limit);
     }
