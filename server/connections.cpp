@@ -33,10 +33,23 @@ bool is_connected(const ServerState& state, int slot) {
     return player && !is_free_slot(*player);
 }
 
-// Frees the slot and hands over its socket for a last word.
-Socket release_slot(ServerState& state, int slot) {
+// In the order of `Parting`.
+constexpr std::string_view parting_words[] = {
+    "left",
+    "a line too long",
+    "silent",
+    "the backlog past its limit",
+    "nothing taken for ten seconds",
+    "the server stopping",
+};
+static_assert(std::size(parting_words) == static_cast<std::size_t>(Parting::server_stops) + 1);
+
+// Frees the slot and hands over its socket for a last word. Each connection has at most this line and the
+// one of its accepting, and the server accepts one a tick, so these lines are bounded with them.
+Socket release_slot(ServerState& state, int slot, Parting why) {
     Socket socket = std::exchange(state.players[slot], {}).socket;
-    trace("disconnected from : {} (player {})\n", show_ipaddress(tcp_get_peer_address(socket)), slot);
+    trace("disconnected from : {} (player {}) : {}\n", show_ipaddress(tcp_get_peer_address(socket)), slot,
+          parting_words[static_cast<std::size_t>(why)]);
     del_socket(state.socket_set, socket);
     return socket;
 }
@@ -58,14 +71,14 @@ void append_bytes(ServerState& state, int slot, std::string_view bytes) {
     Backlog& backlog = state.players[slot].backlog;
     make_room(backlog, bytes.size());
     backlog.bytes.append(bytes);
-    if (backlog.size() > max_client_backlog) release_slot(state, slot);
+    if (backlog.size() > max_client_backlog) release_slot(state, slot, Parting::backlog_full);
 }
 
 void append_line(ServerState& state, int slot, std::string_view text) {
     Backlog& backlog = state.players[slot].backlog;
     make_room(backlog, text.size() + line_end.size());
     backlog.bytes.append(text).append(line_end);
-    if (backlog.size() > max_client_backlog) release_slot(state, slot);
+    if (backlog.size() > max_client_backlog) release_slot(state, slot, Parting::backlog_full);
 }
 
 void append_to_all(ServerState& state, std::string_view bytes) {
@@ -153,7 +166,7 @@ void send_table_to_all(ServerState& state, const Listing& lines) {
 bool send_backlog(ServerState& state, int slot) {
     if (!is_connected(state, slot)) return false;
     ServerPlayer& player = state.players[slot];
-    if (!offer(player.socket, player.backlog)) release_slot(state, slot);
+    if (!offer(player.socket, player.backlog)) release_slot(state, slot, Parting::left);
     return player.backlog.size() > 0;
 }
 
@@ -163,7 +176,7 @@ void send_backlogs(ServerState& state) {
         const std::size_t waiting = backlog.size();
         const bool left = send_backlog(state, slot);
         backlog.stalled_ticks = left && backlog.size() == waiting ? backlog.stalled_ticks + 1 : 0;
-        if (backlog.stalled_ticks > max_stalled_ticks) release_slot(state, slot);
+        if (backlog.stalled_ticks > max_stalled_ticks) release_slot(state, slot, Parting::stalled);
         give_back_storage(state.players[slot].backlog);
     }
 }
@@ -173,20 +186,20 @@ void drop_silent_clients(ServerState& state, std::chrono::milliseconds limit) {
         if (!is_connected(state, slot)) continue;
         const std::optional<std::chrono::milliseconds> silence =
             state.peer_silence(state.players[slot].socket);
-        if (silence && *silence > limit) release_slot(state, slot);
+        if (silence && *silence > limit) release_slot(state, slot, Parting::silent);
     }
 }
 
 // The goodbye follows what was waiting, and only when the socket has taken all of that.
-void drop_client(ServerState& state, int slot) {
+void drop_client(ServerState& state, int slot, Parting why) {
     const bool behind = send_backlog(state, slot);
     if (!is_connected(state, slot)) return;
-    const Socket socket = release_slot(state, slot);
+    const Socket socket = release_slot(state, slot, why);
     if (!behind) tcp_send_nowait(socket, "bye bye\r\n");
 }
 
 void close_all_sockets(ServerState& state) {
-    for (int slot = 0; slot < player_slots; ++slot) drop_client(state, slot);
+    for (int slot = 0; slot < player_slots; ++slot) drop_client(state, slot, Parting::server_stops);
     state.server_socket.reset();
     state.socket_set.reset();
 }

@@ -33,6 +33,7 @@ struct Backlog {
     int quiet_ticks = 0;   // since it last held more than it keeps
 
     std::size_t size() const { return bytes.size() - sent; }
+    std::size_t storage() const { return bytes.capacity(); }
 };
 
 // The default is a free slot.
