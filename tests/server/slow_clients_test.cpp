@@ -174,24 +174,20 @@ TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsS
     EXPECT_EQ(answer, answer_size(list_races(state)));
 }
 
-// Each turn's end finds the room that the last one took; a client that has been owed nothing long for two
-// turns keeps only a little.
-TEST_F(SlowClients, ABacklogKeepsTheStorageOfALongAnswerForTwoTurnsAndThenGivesItBack) {
+// Nothing waits in a block that is not full but the first, partly gone, and the last.
+TEST_F(SlowClients, ABacklogKeepsTheBlocksThatWaitAndGivesEachBackOnceItHasGone) {
+    const std::size_t block = BacklogBlock().bytes.size();
     order(anna, "tile ?");
-    anna.heard();
-    const std::size_t storage = annas_backlog().storage();
-    EXPECT_GT(storage, longest_tile_list / 2);
-    constexpr int two_turns = 2 * 30'000 / tick_ms;
-    for (int ticks = 0; ticks < two_turns; ++ticks) {
+    for (int ticks = 0; annas_backlog().size() > 0; ++ticks) {
+        ASSERT_LT(annas_backlog().blocks.size() * block, annas_backlog().size() + 2 * block) << ticks;
+        anna.lines_within(64 << 10);
         tick();
-        ASSERT_EQ(annas_backlog().storage(), storage) << ticks;
     }
-    tick();
-    EXPECT_LE(annas_backlog().storage(), std::size_t{64} << 10);
+    EXPECT_EQ(annas_backlog().storage(), 0U);
     EXPECT_FALSE(is_free_slot(state.players[0]));
 }
 
-// Short lines, which a backlog has room for, do not keep the storage of a long answer that has gone.
+// Short lines do not keep the storage of a long answer that has gone.
 TEST_F(SlowClients, ABacklogGivesBackTheStorageOfALongAnswerWithinTwoTurnsWhileShortLinesGoOn) {
     order(anna, "tile ?");
     anna.heard();
