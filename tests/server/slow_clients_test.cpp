@@ -82,6 +82,28 @@ TEST_F(SlowClients, OneWhoReadsNothingIsOwedTheMostThatTheRulesAllowInNoMoreStor
     EXPECT_LE(annas_backlog().storage(), max_client_backlog);
 }
 
+// Nothing goes to the socket between these lines. The limit counts the storage of the blocks, which is a
+// little more than their bytes.
+TEST_F(SlowClients, OneOwedTheWidestTurnsEndTheLongestAnswerAndABusyTickStaysAndIsDroppedJustPastThem) {
+    fill_to_the_limits(state);
+    send_table_to_all(state, list_units(state));
+    send_table_to_all(state, list_cities(state));
+    send_line(state, 0, "start -2147483648");
+    answer_request(state, 0, list_cities(state));
+    ASSERT_EQ(annas_backlog().size(), longest_turn_end + longest_answer);
+
+    const std::string line(1022, 'x');
+    std::size_t owed = 0;
+    std::string console;
+    while (!is_free_slot(state.players[0])) {
+        owed = annas_backlog().size();
+        console += output_of([&] { send_line(state, 0, line); });
+    }
+    EXPECT_GE(owed, longest_turn_end + longest_answer + (64 << 10));
+    EXPECT_LT(owed, max_client_backlog);
+    EXPECT_THAT(console, MatchesRegex(anna_dropped("the backlog past its limit")));
+}
+
 TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefore) {
     order(anna, "tile ?");
     // The system's buffers take a share at first, and a busy system may find room for a little more later:
