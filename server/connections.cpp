@@ -1,6 +1,8 @@
 #include "server/connections.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "base/fatal.h"
 #include "base/tables.h"
@@ -26,15 +28,15 @@ bool is_connected(const ServerState& state, int slot) {
 }
 
 // In the order of `Parting`.
-constexpr std::string_view parting_words[] = {
+constexpr auto parting_words = std::to_array<std::string_view>({
     "left",
     "a line too long",
     "silent",
     "the backlog past its limit",
     "nothing taken for ten seconds",
     "the server stopping",
-};
-static_assert(std::size(parting_words) == static_cast<std::size_t>(Parting::server_stops) + 1);
+});
+static_assert(parting_words.size() == static_cast<std::size_t>(Parting::server_stops) + 1);
 
 // Frees the slot and hands over its socket for a last word. Each connection has at most this line and the
 // one of its accepting, and the server accepts one a tick, so these lines are bounded with them.
@@ -60,7 +62,7 @@ void add_own_bytes(Backlog& backlog, std::string_view bytes) {
     while (!bytes.empty()) {
         if (backlog.blocks.empty() || backlog.blocks.back().use_count() > 1 ||
             backlog.blocks.back()->used == backlog_block_size)
-            backlog.blocks.push_back(std::make_shared<BacklogBlock>());
+            backlog.blocks.push_back(std::make_shared_for_overwrite<BacklogBlock>());
         bytes = fill(*backlog.blocks.back(), bytes);
     }
 }
@@ -136,7 +138,7 @@ void broadcast(ServerState& state, std::string_view text) {
 // either way.
 void send_table_to_all(ServerState& state, const Listing& lines) {
     std::string line;
-    auto block = std::make_shared<BacklogBlock>();
+    auto block = std::make_shared_for_overwrite<BacklogBlock>();
     for (int index = 0; index < lines.count; ++index) {
         line.clear();
         if (lines.write) {
@@ -149,7 +151,7 @@ void send_table_to_all(ServerState& state, const Listing& lines) {
             rest = fill(*block, rest);
             if (block->used < backlog_block_size) continue;
             append_to_all(state, block);
-            block = std::make_shared<BacklogBlock>();
+            block = std::make_shared_for_overwrite<BacklogBlock>();
         }
     }
     if (block->used > 0) append_to_all(state, block);

@@ -27,12 +27,12 @@ struct Request {
     int req_end = 0;
 };
 
-// A run of bytes that waits for sockets. The blocks of a table for all are shared by every backlog.
+// A run of bytes that waits for sockets, made with `std::make_shared_for_overwrite`, which leaves the bytes
+// unwritten. The blocks of a table for all are shared by every backlog.
 struct BacklogBlock {
     // What its allocation and its sharing cost beside it, at most.
     static constexpr std::size_t overhead = 64;
 
-    BacklogBlock() {} // leaves the bytes unwritten
     std::array<char, Vor_Config::backlog_block_size> bytes;
     std::size_t used = 0;
 };

@@ -44,6 +44,7 @@ TEST(Joining, AFloodOfConnectionsIsAcceptedOneATickWithALineEachAsItComesAndAsIt
     // As many as the system holds for the server to accept.
     constexpr int crowd_size = 5;
     std::vector<Peer> crowd;
+    crowd.reserve(crowd_size);
     for (int count = 0; count < crowd_size; ++count) crowd.push_back(Peer::connect_to(game.port));
     crowd.clear();
     std::string console;

@@ -198,7 +198,7 @@ TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsS
 
 // Nothing waits in a block that is not full but the first, partly gone, and the last.
 TEST_F(SlowClients, ABacklogKeepsTheBlocksThatWaitAndGivesEachBackOnceItHasGone) {
-    const std::size_t block = BacklogBlock().bytes.size();
+    constexpr std::size_t block = backlog_block_size;
     order(anna, "tile ?");
     for (int ticks = 0; annas_backlog().size() > 0; ++ticks) {
         ASSERT_LT(annas_backlog().blocks.size() * block, annas_backlog().size() + 2 * block) << ticks;
