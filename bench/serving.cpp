@@ -75,8 +75,10 @@ void end_of_turn(benchmark::State& run, World world) {
     const auto prepare = [&] { fill(game.state, world); };
     prepare();
     Vor_Server::end_of_turn(game.state);
+    std::string bytes;
     const Vor_Data_Server::Backlog& first = game.state.players.front().backlog;
-    const std::string bytes = first.bytes.substr(first.sent);
+    for (const auto& block : first.blocks) bytes.append(block->bytes.data(), block->used);
+    bytes.erase(0, first.sent);
 
     const std::vector<std::jthread> readers = drain(peers);
     const auto send_all = [&] {

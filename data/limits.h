@@ -137,10 +137,16 @@ constexpr std::size_t longest_turn_end =
 constexpr std::size_t longest_answer = std::max({longest_tile_list, longest_unit_list, longest_city_list}) +
                                        std::string_view("request_end\r\n").size();
 
-// What may wait for one client's socket: the most that a client who keeps the rules can be owed at once, a
-// turn's end and the answer that it asked for in the same tick, beside the lines of a busy tick. The server
-// never waits for a socket, so a client that lets more pile up is dropped.
-constexpr std::size_t max_client_backlog = longest_turn_end + longest_answer + (64 << 10);
+// What waits for a client's socket is kept in blocks of this size.
+constexpr std::size_t backlog_block_size = 64 << 10;
+
+// What may wait for one client's socket, in the storage of its blocks: the most that a client who keeps the
+// rules can be owed at once, a turn's end and the answer that it asked for in the same tick, beside the lines
+// of a busy tick; and room for the blocks of that tick that are not full (the first, partly gone, and the
+// last of the answer, of each table and of the tick) and for the few bytes that each block costs beside its
+// own. The server never waits for a socket, so a client that lets more pile up is dropped.
+constexpr std::size_t max_client_backlog =
+    longest_turn_end + longest_answer + (64 << 10) + 8 * backlog_block_size;
 
 // What the client takes from the art files.
 constexpr int max_ini_size = 1 << 20;

@@ -1,6 +1,8 @@
 #include "server/connections.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "base/fatal.h"
 #include "base/tables.h"
@@ -20,88 +22,88 @@ namespace {
 
 constexpr int socket_set_capacity = 10;
 
-// A backlog keeps the storage that it needed lately, so that each turn's end finds the room, and the pages,
-// that the last one took. Storage of more than this that no line has needed for two turns goes back.
-constexpr std::size_t kept_capacity = 64 << 10;
-constexpr int kept_storage_ticks = 2 * initial_countdown / tick_ms;
-
-// What a table for all is written into, before it goes to the backlogs: the caches hold it.
-constexpr std::size_t table_block_size = 64 << 10;
-
 bool is_connected(const ServerState& state, int slot) {
     const ServerPlayer* player = entry_at(state.players, slot);
     return player && !is_free_slot(*player);
 }
 
-// Frees the slot and hands over its socket for a last word.
-Socket release_slot(ServerState& state, int slot) {
+// In the order of `Parting`.
+constexpr auto parting_words = std::to_array<std::string_view>({
+    "left",
+    "a line too long",
+    "silent",
+    "the backlog past its limit",
+    "nothing taken for ten seconds",
+    "the server stopping",
+});
+static_assert(parting_words.size() == static_cast<std::size_t>(Parting::server_stops) + 1);
+
+// Frees the slot and hands over its socket for a last word. Each connection has at most this line and the
+// one of its accepting, and the server accepts one a tick, so these lines are bounded with them.
+Socket release_slot(ServerState& state, int slot, Parting why) {
     Socket socket = std::exchange(state.players[slot], {}).socket;
-    trace("disconnected from : {} (player {})\n", show_ipaddress(tcp_get_peer_address(socket)), slot);
+    trace("disconnected from : {} (player {}) : {}\n", show_ipaddress(tcp_get_peer_address(socket)), slot,
+          parting_words[static_cast<std::size_t>(why)]);
     del_socket(state.socket_set, socket);
     return socket;
 }
 
-// The storage grows twice over, as a string's does, but not past what a backlog may hold, and leaves behind
-// the bytes that have gone: a client has the server keep no more than the limit and the lines that pass it.
-void make_room(Backlog& backlog, std::size_t more) {
-    if (backlog.bytes.size() + more <= backlog.bytes.capacity()) return;
-    std::string grown;
-    grown.reserve(
-        std::max(backlog.size() + more, std::min(2 * backlog.bytes.capacity(), max_client_backlog)));
-    grown.append(backlog.bytes, backlog.sent);
-    backlog.bytes = std::move(grown);
-    backlog.sent = 0;
+// Copies what fits of the bytes to the end of the block, and gives back the rest.
+std::string_view fill(BacklogBlock& block, std::string_view bytes) {
+    const std::size_t part = std::min(bytes.size(), backlog_block_size - block.used);
+    std::ranges::copy(bytes.substr(0, part), block.bytes.begin() + static_cast<std::ptrdiff_t>(block.used));
+    block.used += part;
+    return bytes.substr(part);
+}
+
+// Into its last block while that is the backlog's own and has room, and on into new blocks of its own.
+void add_own_bytes(Backlog& backlog, std::string_view bytes) {
+    backlog.owed += bytes.size();
+    while (!bytes.empty()) {
+        if (backlog.blocks.empty() || backlog.blocks.back().use_count() > 1 ||
+            backlog.blocks.back()->used == backlog_block_size)
+            backlog.blocks.push_back(std::make_shared_for_overwrite<BacklogBlock>());
+        bytes = fill(*backlog.blocks.back(), bytes);
+    }
 }
 
 // A client that lets more pile up could not take it, and gets no goodbye.
-void append_bytes(ServerState& state, int slot, std::string_view bytes) {
-    Backlog& backlog = state.players[slot].backlog;
-    make_room(backlog, bytes.size());
-    backlog.bytes.append(bytes);
-    if (backlog.size() > max_client_backlog) release_slot(state, slot);
+void check_limit(ServerState& state, int slot) {
+    if (state.players[slot].backlog.storage() > max_client_backlog)
+        release_slot(state, slot, Parting::backlog_full);
 }
 
 void append_line(ServerState& state, int slot, std::string_view text) {
     Backlog& backlog = state.players[slot].backlog;
-    make_room(backlog, text.size() + line_end.size());
-    backlog.bytes.append(text).append(line_end);
-    if (backlog.size() > max_client_backlog) release_slot(state, slot);
+    add_own_bytes(backlog, text);
+    add_own_bytes(backlog, line_end);
+    check_limit(state, slot);
 }
 
-void append_to_all(ServerState& state, std::string_view bytes) {
-    for (int slot = 0; slot < player_slots; ++slot)
-        if (is_connected(state, slot)) append_bytes(state, slot, bytes);
+void append_to_all(ServerState& state, const std::shared_ptr<BacklogBlock>& block) {
+    for (int slot = 0; slot < player_slots; ++slot) {
+        if (!is_connected(state, slot)) continue;
+        Backlog& backlog = state.players[slot].backlog;
+        backlog.blocks.push_back(block);
+        backlog.owed += block->used;
+        check_limit(state, slot);
+    }
 }
 
-// The bytes that have gone are cut off once they are half of the text, so that no byte is copied more than
-// once over, however slowly the rest goes.
-void forget_sent(Backlog& backlog) {
-    if (backlog.sent < backlog.bytes.size() / 2 || backlog.sent == 0) return;
-    if (backlog.bytes.size() > kept_capacity) backlog.quiet_ticks = 0;
-    backlog.bytes.erase(0, backlog.sent);
-    backlog.sent = 0;
-}
-
-// Once a tick.
-void give_back_storage(Backlog& backlog) {
-    if (backlog.bytes.capacity() <= kept_capacity || ++backlog.quiet_ticks <= kept_storage_ticks) return;
-    if (backlog.size() > 0) return;
-    // Assigning an empty string would keep the storage.
-    backlog.bytes.clear();
-    backlog.bytes.shrink_to_fit();
-    backlog.sent = 0;
-}
-
-// The whole backlog in one call, of which the socket takes what it has room for: a system call for each line,
-// or for each small block, would use up a healthy client's time. False when the connection is gone.
+// As much of the backlog as the socket takes now, a block at a time: a system call for each line would use
+// up a healthy client's time. False when the connection is gone.
 bool offer(const Socket& socket, Backlog& backlog) {
-    if (backlog.size() > 0) {
-        const std::optional<std::size_t> taken =
-            tcp_send_nowait(socket, std::string_view(backlog.bytes).substr(backlog.sent));
+    while (!backlog.blocks.empty()) {
+        const BacklogBlock& first = *backlog.blocks.front();
+        const std::string_view waiting(first.bytes.data() + backlog.sent, first.used - backlog.sent);
+        const std::optional<std::size_t> taken = tcp_send_nowait(socket, waiting);
         if (!taken) return false;
         backlog.sent += *taken;
+        backlog.owed -= *taken;
+        if (*taken < waiting.size()) return true;
+        backlog.blocks.pop_front();
+        backlog.sent = 0;
     }
-    forget_sent(backlog);
     return true;
 }
 
@@ -131,29 +133,34 @@ void broadcast(ServerState& state, std::string_view text) {
     for (int slot = 0; slot < player_slots; ++slot) send_line(state, slot, text);
 }
 
-// Each line is written once, into a block that then joins every backlog. A client that the block takes past
-// the limit would have passed it at one of the block's lines, and keeps none of them either way.
+// Each line is written once, into blocks that every backlog then shares, whatever it already holds. A client
+// that a block takes past the limit would have passed it at one of the block's lines, and keeps none of them
+// either way.
 void send_table_to_all(ServerState& state, const Listing& lines) {
-    std::string block;
-    block.reserve(table_block_size + max_client_line);
+    std::string line;
+    auto block = std::make_shared_for_overwrite<BacklogBlock>();
     for (int index = 0; index < lines.count; ++index) {
+        line.clear();
         if (lines.write) {
-            lines.write(block, index);
+            lines.write(line, index);
         } else {
-            block += lines.line(index);
+            line = lines.line(index);
         }
-        block += line_end;
-        if (block.size() < table_block_size) continue;
-        append_to_all(state, block);
-        block.clear();
+        line += line_end;
+        for (std::string_view rest = line; !rest.empty();) {
+            rest = fill(*block, rest);
+            if (block->used < backlog_block_size) continue;
+            append_to_all(state, block);
+            block = std::make_shared_for_overwrite<BacklogBlock>();
+        }
     }
-    append_to_all(state, block);
+    if (block->used > 0) append_to_all(state, block);
 }
 
 bool send_backlog(ServerState& state, int slot) {
     if (!is_connected(state, slot)) return false;
     ServerPlayer& player = state.players[slot];
-    if (!offer(player.socket, player.backlog)) release_slot(state, slot);
+    if (!offer(player.socket, player.backlog)) release_slot(state, slot, Parting::left);
     return player.backlog.size() > 0;
 }
 
@@ -163,8 +170,7 @@ void send_backlogs(ServerState& state) {
         const std::size_t waiting = backlog.size();
         const bool left = send_backlog(state, slot);
         backlog.stalled_ticks = left && backlog.size() == waiting ? backlog.stalled_ticks + 1 : 0;
-        if (backlog.stalled_ticks > max_stalled_ticks) release_slot(state, slot);
-        give_back_storage(state.players[slot].backlog);
+        if (backlog.stalled_ticks > max_stalled_ticks) release_slot(state, slot, Parting::stalled);
     }
 }
 
@@ -173,20 +179,20 @@ void drop_silent_clients(ServerState& state, std::chrono::milliseconds limit) {
         if (!is_connected(state, slot)) continue;
         const std::optional<std::chrono::milliseconds> silence =
             state.peer_silence(state.players[slot].socket);
-        if (silence && *silence > limit) release_slot(state, slot);
+        if (silence && *silence > limit) release_slot(state, slot, Parting::silent);
     }
 }
 
 // The goodbye follows what was waiting, and only when the socket has taken all of that.
-void drop_client(ServerState& state, int slot) {
+void drop_client(ServerState& state, int slot, Parting why) {
     const bool behind = send_backlog(state, slot);
     if (!is_connected(state, slot)) return;
-    const Socket socket = release_slot(state, slot);
+    const Socket socket = release_slot(state, slot, why);
     if (!behind) tcp_send_nowait(socket, "bye bye\r\n");
 }
 
 void close_all_sockets(ServerState& state) {
-    for (int slot = 0; slot < player_slots; ++slot) drop_client(state, slot);
+    for (int slot = 0; slot < player_slots; ++slot) drop_client(state, slot, Parting::server_stops);
     state.server_socket.reset();
     state.socket_set.reset();
 }

@@ -33,8 +33,12 @@ void send_backlogs(ServerState& state);
 // get nothing more.
 void drop_silent_clients(ServerState& state, std::chrono::milliseconds limit);
 
+// Why a client is let go, which the console says after its address and slot. A client whose connection ends
+// or fails from its side has left.
+enum class Parting : std::uint8_t { left, line_too_long, silent, backlog_full, stalled, server_stops };
+
 // Nobody else is told, and the master stays who he is.
-void drop_client(ServerState& state, int slot);
+void drop_client(ServerState& state, int slot, Parting why);
 
 void close_all_sockets(ServerState& state);
 

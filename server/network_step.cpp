@@ -53,7 +53,11 @@ void read_client(ServerState& state, int slot) {
     const std::string text = tcp_recv_string(player.socket, read_size);
     player.line_buffer += text;
     process_lines(state, slot);
-    if (text.empty() || player.line_buffer.size() > max_client_line) drop_client(state, slot);
+    if (text.empty()) {
+        drop_client(state, slot, Parting::left);
+    } else if (player.line_buffer.size() > max_client_line) {
+        drop_client(state, slot, Parting::line_too_long);
+    }
 }
 
 // The slots' allowances are counted by the second.

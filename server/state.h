@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -25,14 +27,28 @@ struct Request {
     int req_end = 0;
 };
 
-// The bytes that wait for a client's socket, oldest first. Those before `sent` have gone already.
-struct Backlog {
-    std::string bytes;
-    std::size_t sent = 0;
-    int stalled_ticks = 0; // in a row, with something waiting and nothing taken
-    int quiet_ticks = 0;   // since it last held more than it keeps
+// A run of bytes that waits for sockets, made with `std::make_shared_for_overwrite`, which leaves the bytes
+// unwritten. The blocks of a table for all are shared by every backlog.
+struct BacklogBlock {
+    // What its allocation and its sharing cost beside it, at most.
+    static constexpr std::size_t overhead = 64;
 
-    std::size_t size() const { return bytes.size() - sent; }
+    std::array<char, Vor_Config::backlog_block_size> bytes;
+    std::size_t used = 0;
+};
+
+// The bytes that wait for a client's socket, oldest first, in blocks that are full but for the last ones of a
+// table or a tick. Those of the first block before `sent` have gone already; a block goes back as soon as
+// all of it has gone, so that nothing is copied to make room.
+struct Backlog {
+    std::deque<std::shared_ptr<BacklogBlock>> blocks;
+    std::size_t sent = 0;
+    std::size_t owed = 0;  // the bytes that have still to go
+    int stalled_ticks = 0; // in a row, with something waiting and nothing taken
+
+    std::size_t size() const { return owed; }
+    // What it keeps, each block that it shares counted whole, with what the block's allocation adds.
+    std::size_t storage() const { return blocks.size() * (sizeof(BacklogBlock) + BacklogBlock::overhead); }
 };
 
 // The default is a free slot.

@@ -11,6 +11,13 @@ using namespace Vor_Data_Server;
 using namespace Vor_Server;
 using namespace Vor_Test;
 
+long count_of(std::string_view text, std::string_view part) {
+    long count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 TEST(Joining, TheFirstPlayerIsTheMasterAndTheNinthIsRefused) {
     ServedGame game;
     std::vector<Guest> peers;
@@ -25,8 +32,30 @@ TEST(Joining, TheFirstPlayerIsTheMasterAndTheNinthIsRefused) {
     EXPECT_THAT(peers[8].lines_until("never"), ElementsAre("server full"));
     EXPECT_TRUE(peers[8].closed());
 
-    output_of([&] { close_all_sockets(game.state); });
+    EXPECT_THAT(output_of([&] { close_all_sockets(game.state); }),
+                ContainsRegex("\\(player 7\\) : the server stopping\n$"));
     EXPECT_EQ(peers[7].lines_until("never").back(), "bye bye");
+}
+
+// Connections made and dropped as fast as they come: the server takes one a tick, and each writes no more
+// than the line of its accepting and the line of its leaving, which says why.
+TEST(Joining, AFloodOfConnectionsIsAcceptedOneATickWithALineEachAsItComesAndAsItGoes) {
+    ServedGame game;
+    // As many as the system holds for the server to accept.
+    constexpr int crowd_size = 5;
+    std::vector<Peer> crowd;
+    crowd.reserve(crowd_size);
+    for (int count = 0; count < crowd_size; ++count) crowd.push_back(Peer::connect_to(game.port));
+    crowd.clear();
+    std::string console;
+    for (int ticks = 0; ticks < 2 * crowd_size; ++ticks) {
+        const std::string lines = game.tick();
+        EXPECT_LE(count_of(lines, "myaccept : "), 1) << lines;
+        console += lines;
+    }
+    EXPECT_EQ(count_of(console, "myaccept : "), crowd_size);
+    EXPECT_EQ(count_of(console, "\n"), 2 * crowd_size);
+    EXPECT_EQ(count_of(console, ") : left\n"), crowd_size);
 }
 
 class Connections : public TwoPlayers {
@@ -39,17 +68,10 @@ protected:
     }
 };
 
-long count_of(std::string_view text, std::string_view part) {
-    long count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 TEST_F(Connections, WhoeverTakesTheMastersSlotIsToldAndCanStart) {
     anna.close();
     EXPECT_THAT(tick_for(anna),
-                MatchesRegex("disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 0\\)\n"));
+                MatchesRegex("disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 0\\) : left\n"));
     EXPECT_THAT(bert.heard(), IsEmpty());
 
     Guest heir = join();
@@ -134,7 +156,7 @@ TEST_F(Connections, AnEndlessLineGetsItsSenderDropped) {
     for (int read = 0; read < 16; ++read) tick_for(anna);
     EXPECT_FALSE(is_free_slot(state.players[0]));
     anna.send("x");
-    tick_for(anna);
+    EXPECT_THAT(tick_for(anna), HasSubstr("(player 0) : a line too long\n"));
     EXPECT_THAT(anna.lines_until("never"), ElementsAre("bye bye"));
 }
 

@@ -1,6 +1,8 @@
 #include <climits>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "data/limits.h"
 #include "data/protocol.h"
 #include "server/connections.h"
@@ -21,7 +23,10 @@ using namespace Vor_Data_Server;
 using namespace Vor_Server;
 using namespace Vor_Test;
 
-constexpr std::string_view anna_left = "disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 0\\)\n";
+// Anna's slot let go, for this reason.
+std::string anna_dropped(std::string_view why) {
+    return fmt::format("disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 0\\) : {}\n", why);
+}
 
 class SlowClients : public TwoPlayers {
 protected:
@@ -55,7 +60,7 @@ TEST_F(SlowClients, OneWhoNeverReadsIsDroppedOnceTheBacklogPassesTheLimitAndGets
     // The later answers wait for the share of costly commands, and no more than that.
     std::string console;
     for (int ticks = 0; ticks < 100 && !is_free_slot(state.players[0]); ++ticks) console += tick();
-    EXPECT_THAT(console, MatchesRegex(anna_left));
+    EXPECT_THAT(console, MatchesRegex(anna_dropped("the backlog past its limit")));
     EXPECT_TRUE(is_free_slot(state.players[0]));
     EXPECT_THAT(bert.heard(), Not(Contains(HasSubstr("still here"))));
 
@@ -74,7 +79,29 @@ TEST_F(SlowClients, OneWhoReadsNothingIsOwedTheMostThatTheRulesAllowInNoMoreStor
     tick_for(anna);
     EXPECT_FALSE(is_free_slot(state.players[0]));
     EXPECT_GT(annas_backlog().size(), max_client_backlog - (8 << 20));
-    EXPECT_LE(annas_backlog().bytes.capacity(), max_client_backlog);
+    EXPECT_LE(annas_backlog().storage(), max_client_backlog);
+}
+
+// Nothing goes to the socket between these lines. The limit counts the storage of the blocks, which is a
+// little more than their bytes.
+TEST_F(SlowClients, OneOwedTheWidestTurnsEndTheLongestAnswerAndABusyTickStaysAndIsDroppedJustPastThem) {
+    fill_to_the_limits(state);
+    send_table_to_all(state, list_units(state));
+    send_table_to_all(state, list_cities(state));
+    send_line(state, 0, "start -2147483648");
+    answer_request(state, 0, list_cities(state));
+    ASSERT_EQ(annas_backlog().size(), longest_turn_end + longest_answer);
+
+    const std::string line(1022, 'x');
+    std::size_t owed = 0;
+    std::string console;
+    while (!is_free_slot(state.players[0])) {
+        owed = annas_backlog().size();
+        console += output_of([&] { send_line(state, 0, line); });
+    }
+    EXPECT_GE(owed, longest_turn_end + longest_answer + (64 << 10));
+    EXPECT_LT(owed, max_client_backlog);
+    EXPECT_THAT(console, MatchesRegex(anna_dropped("the backlog past its limit")));
 }
 
 TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefore) {
@@ -91,26 +118,58 @@ TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefor
         stalled = annas_backlog().size() == waiting ? stalled + 1 : 0;
     }
     EXPECT_EQ(stalled, max_stalled_ticks);
-    EXPECT_THAT(console, MatchesRegex(anna_left));
+    EXPECT_THAT(console, MatchesRegex(anna_dropped("nothing taken for ten seconds")));
     EXPECT_THAT(order(bert, "ping"), IsEmpty());
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
 }
 
-TEST_F(SlowClients, ASlowReaderGetsTheLongestAnswerWholeOverManyTicksAndStays) {
-    order(anna, "tile ?");
-    Lines answer;
-    int ticks = 1;
-    for (; ticks < 10'000 && (answer.empty() || answer.back() != "request_end"); ++ticks) {
-        std::ranges::move(anna.lines_within(64 << 10), std::back_inserter(answer));
-        tick();
+// One who reads 64 KiB a tick, and one who takes so long over two answers at the limits that they wait in its
+// backlog for far longer than a backlog keeps storage that nothing needs.
+TEST_F(SlowClients, ASlowReaderGetsTheLongestAnswersWholeOverManyTicksAndStays) {
+    fill_to_the_limits(state);
+    struct Reader {
+        std::string_view request;
+        Vor_Server::Listing expected;
+        int answers;
+        std::size_t read_each_tick;
+    };
+    const Reader readers[] = {{"tile ?", list_tiles(state), 1, 64 << 10},
+                              {"city ?", list_cities(state), 2, 8 << 10}};
+    for (const auto& [request, expected, answers, read_each_tick] : readers) {
+        for (int times = 0; times < answers; ++times) anna.send(fmt::format("{}\n", request));
+        Lines answer;
+        int ticks = 1;
+        for (; ticks < 100'000 && std::ranges::count(answer, "request_end") < answers; ++ticks) {
+            std::ranges::move(anna.lines_within(read_each_tick), std::back_inserter(answer));
+            tick();
+            if (is_free_slot(state.players[0])) break;
+        }
+        EXPECT_GT(ticks, 20) << request;
+        ASSERT_FALSE(is_free_slot(state.players[0])) << request;
+        ASSERT_EQ(answer.size(), answers * (expected.count + 1)) << request;
+        for (int index = 0; index < expected.count; ++index) {
+            ASSERT_EQ(answer[index], expected.line(index));
+            ASSERT_EQ(answer.end()[index - expected.count - 1], expected.line(index));
+        }
     }
-    EXPECT_GT(ticks, 20);
-    EXPECT_FALSE(is_free_slot(state.players[0]));
+    EXPECT_EQ(list_tiles(state).line(max_tiles - 1) + "\r\n", longest_tile_line);
+}
 
-    ASSERT_EQ(answer.size(), state.tiles.size() + 1);
-    const Vor_Server::Listing expected = Vor_Server::list_tiles(state);
-    for (int index = 0; index < expected.count; ++index) ASSERT_EQ(answer[index], expected.line(index));
-    EXPECT_EQ(answer[expected.count - 1] + "\r\n", longest_tile_line);
+// A table for all is the end of a turn, and a client that it takes past the limit is dropped then, not at
+// whatever line comes next.
+TEST_F(SlowClients, OneWhomATableForAllTakesPastTheLimitIsDroppedThereAndTheOthersGetIt) {
+    fill_to_the_limits(state);
+    order(anna, "city ?");
+    const Vor_Server::Listing cities = list_cities(state);
+    output_of([&] { send_table_to_all(state, cities); });
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+    bert.heard();
+
+    EXPECT_THAT(output_of([&] { send_table_to_all(state, cities); }),
+                MatchesRegex(anna_dropped("the backlog past its limit")));
+    EXPECT_TRUE(is_free_slot(state.players[0]));
+    EXPECT_FALSE(is_free_slot(state.players[1]));
+    EXPECT_THAT(bert.heard(), SizeIs(cities.count));
 }
 
 // The most races that a scenario may have, asked for as a turn ends at the limits.
@@ -137,28 +196,37 @@ TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsS
     EXPECT_EQ(answer, answer_size(list_races(state)));
 }
 
-// Each turn's end finds the room that the last one took; a client that has been owed nothing long for two
-// turns keeps only a little.
-TEST_F(SlowClients, ABacklogKeepsTheStorageOfALongAnswerForTwoTurnsAndThenGivesItBack) {
+// Nothing waits in a block that is not full but the first, partly gone, and the last.
+TEST_F(SlowClients, ABacklogKeepsTheBlocksThatWaitAndGivesEachBackOnceItHasGone) {
+    constexpr std::size_t block = backlog_block_size;
+    order(anna, "tile ?");
+    for (int ticks = 0; annas_backlog().size() > 0; ++ticks) {
+        ASSERT_LT(annas_backlog().blocks.size() * block, annas_backlog().size() + 2 * block) << ticks;
+        anna.lines_within(64 << 10);
+        tick();
+    }
+    EXPECT_EQ(annas_backlog().storage(), 0U);
+    EXPECT_FALSE(is_free_slot(state.players[0]));
+}
+
+// Short lines do not keep the storage of a long answer that has gone.
+TEST_F(SlowClients, ABacklogGivesBackTheStorageOfALongAnswerWithinTwoTurnsWhileShortLinesGoOn) {
     order(anna, "tile ?");
     anna.heard();
-    const std::size_t storage = annas_backlog().bytes.capacity();
-    EXPECT_GT(storage, longest_tile_list / 2);
     constexpr int two_turns = 2 * 30'000 / tick_ms;
-    for (int ticks = 0; ticks < two_turns; ++ticks) {
-        tick();
-        ASSERT_EQ(annas_backlog().bytes.capacity(), storage) << ticks;
+    for (int ticks = 0; ticks <= two_turns; ticks += 10) {
+        order(anna, "ping");
+        for (int quiet = 1; quiet < 10; ++quiet) tick();
+        ASSERT_THAT(anna.heard(), ElementsAre("pong"));
     }
-    tick();
-    EXPECT_LE(annas_backlog().bytes.capacity(), std::size_t{64} << 10);
-    EXPECT_FALSE(is_free_slot(state.players[0]));
+    EXPECT_LE(annas_backlog().storage(), std::size_t{64} << 10);
 }
 
 TEST_F(SlowClients, AResetConnectionFreesItsSlotWhileItsAnswerWaits) {
     order(anna, "tile ?");
     ASSERT_GT(annas_backlog().size(), 0U);
     anna.reset();
-    EXPECT_THAT(tick_for(anna), MatchesRegex(anna_left));
+    EXPECT_THAT(tick_for(anna), MatchesRegex(anna_dropped("left")));
     EXPECT_TRUE(is_free_slot(state.players[0]));
     order(bert, "ping");
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
@@ -173,7 +241,7 @@ TEST_F(SilentClients, OneWhoseMachineShowsNoSignOfLifeForTheLimitIsDroppedAndGet
     order(bert, "ping");
     send_line(state, 0, "say anything");
 
-    EXPECT_THAT(output_of([&] { drop_silent_clients(state, 250ms); }), MatchesRegex(anna_left));
+    EXPECT_THAT(output_of([&] { drop_silent_clients(state, 250ms); }), MatchesRegex(anna_dropped("silent")));
     EXPECT_TRUE(is_free_slot(state.players[0]));
     EXPECT_FALSE(is_free_slot(state.players[1]));
     tick();
@@ -197,7 +265,7 @@ TEST_F(SilentClients, TheTickDropsOneWhoseMachineIsSilentPastTheLimitAndNoSooner
         EXPECT_FALSE(is_free_slot(state.players[0])) << silence.count();
     }
     annas = silent_peer_limit + 1ms;
-    EXPECT_THAT(tick(), MatchesRegex(anna_left));
+    EXPECT_THAT(tick(), MatchesRegex(anna_dropped("silent")));
     EXPECT_TRUE(is_free_slot(state.players[0]));
     EXPECT_FALSE(is_free_slot(state.players[1]));
 }
