@@ -60,8 +60,10 @@ TEST_F(Files, TheByteReaderSeeksAcrossItsBufferAndNamesTheFileAtItsEnd) {
 TEST_F(Files, TheByteReaderRefusesWhatIsNoPlainFileInsteadOfBlocking) {
     mkfifo("pipe", 0600);
     std::filesystem::create_directory("folder");
-    for (const std::string name : {"missing", "pipe", "folder"})
-        EXPECT_THAT(error_of([&] { ByteReader input(name); }), StartsWith(name + ": "));
+    std::filesystem::create_symlink("/dev/zero", "zeros");
+    EXPECT_EQ(error_of([] { ByteReader input("missing"); }), "missing: No such file or directory");
+    for (const std::string name : {"pipe", "folder", "zeros"})
+        EXPECT_EQ(error_of([&] { ByteReader input(name); }), name + ": not a regular file");
 }
 
 TEST_F(Files, AStagedFileReplacesTheOldOneOnlyWhenItIsCommitted) {
