@@ -107,6 +107,23 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
 }
 
+// Only what a writer makes is taken: a regular file, unlocked, under a name of the writer's own form.
+TEST_F(Files, TheSweepLeavesWhatNoWriterMade) {
+    constexpr std::string_view staged = ".staged-0123456789abcdef";
+    for (const char* name : {".staged-notes", ".staged-0123456789ABCDEF", ".staged-0123456789abcde",
+                             ".staged-0123456789abcdef0", "staged-0123456789abcdef"})
+        write_file(name, "a text");
+    mkfifo(".staged-00000000000000aa", 0600);
+    std::filesystem::create_directory(".staged-00000000000000bb");
+    write_file("target", "the link's own");
+    std::filesystem::create_symlink("target", ".staged-00000000000000cc");
+    const std::vector<std::string> kept = list_folder();
+    write_file(std::string(staged), "what a killed writer left");
+
+    remove_abandoned_files(".");
+    EXPECT_EQ(list_folder(), kept);
+}
+
 // The sweep may open a staged file between its making and its locking, and then remove it: the writer must
 // notice that and make another.
 TEST_F(Files, AStagedFileIsWrittenWhileASweepRunsWithoutPause) {
