@@ -18,8 +18,11 @@ ByteReader::ByteReader(std::string_view written_path)
     : ByteReader(installation_path(written_path), written_path) {}
 
 ByteReader::ByteReader(const std::filesystem::path& path, std::string_view name) : name_(name) {
-    // Asking for the size first also turns away pipes and devices, which could block for ever.
+    // Only a regular file is opened: a pipe or a device could block for ever, and has no size to weigh.
     std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error) fail(error.message());
+    if (!std::filesystem::is_regular_file(status)) fail("not a regular file");
     size_ = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
     if (error) fail(error.message());
 

@@ -1,6 +1,8 @@
 #include "base/staged_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -19,6 +21,23 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view staging_prefix = ".staged-";
+constexpr int staging_digits = 16; // the random part, in lower-case hex
+
+bool is_lower_hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Only the names that create_locked makes: another file that merely begins the same way is left alone.
+bool is_staging_name(const std::string& name) {
+    return std::ssize(name) == std::ssize(staging_prefix) + staging_digits &&
+           name.starts_with(staging_prefix) &&
+           std::all_of(name.begin() + std::ssize(staging_prefix), name.end(), is_lower_hex);
+}
+
+bool is_regular(int file) {
+    struct stat status{};
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 std::string error_text(int error) {
     return std::generic_category().message(error);
@@ -38,7 +57,8 @@ StagedFile::~StagedFile() {
 // False when a sweep took the file before it was locked. The lock waits at most for that sweep.
 bool StagedFile::create_locked() {
     std::random_device random;
-    staging_ = destination_.parent_path() / fmt::format("{}{:08x}{:08x}", staging_prefix, random(), random());
+    const std::uint64_t number = std::uint64_t{random()} << 32 | random();
+    staging_ = destination_.parent_path() / fmt::format("{}{:0{}x}", staging_prefix, number, staging_digits);
     const int file = open(staging_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0) fail();
     file_.reset(fdopen(file, "wb"));
@@ -90,15 +110,16 @@ std::string StagedFile::sync_folder() const {
 }
 
 // The system drops the lock of a process that dies, however it dies, so a staged file that can be locked
-// has no writer left; or one that has only just made it, and finds it gone once it holds the lock.
+// has no writer left; or one that has only just made it, and finds it gone once it holds the lock. Only a
+// regular file of a staged name is taken: a link, a pipe or a folder is none that a writer made.
 void remove_abandoned_files(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!entry->path().filename().native().starts_with(staging_prefix)) continue;
+        if (!is_staging_name(entry->path().filename().native())) continue;
         const int file = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0) continue;
-        if (flock(file, LOCK_EX | LOCK_NB) == 0) std::remove(entry->path().c_str());
+        if (is_regular(file) && flock(file, LOCK_EX | LOCK_NB) == 0) std::remove(entry->path().c_str());
         ::close(file);
     }
 }

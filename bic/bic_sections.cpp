@@ -38,14 +38,16 @@ void value_section(Reading& reading, const Section& section) {
 }
 
 // Up to version 3, eight more bytes stand before the count.
-void cult_section(Reading& reading, const Section& /*section*/) {
+void cult_section(Reading& reading, const Section& section) {
     if (reading.file.version.major <= 3) reading.input.skip_bytes(8);
-    skip_section(reading.input);
+    skip_section(reading.input, section.tag);
 }
 
-void game_section(Reading& reading, const Section& /*section*/) {
+void game_section(Reading& reading, const Section& section) {
     ByteReader& input = reading.input;
-    for (int left = input.read_u32(); left > 0; --left) input.skip_bytes(read_length(input));
+    for (int left = read_count(input, fmt::format("{} records", section.tag), unbounded_count); left > 0;
+         --left)
+        input.skip_bytes(read_length(input));
 }
 
 constexpr auto bic_section_table = std::to_array<Section>({
@@ -68,12 +70,14 @@ bool is_plain_bic_head(std::string_view head) {
     return std::ranges::find(bic_heads, head) != bic_heads.end();
 }
 
+// A kind of section is named once however often it comes, so that the console is bounded by the table.
 void next_section(Reading& reading) {
-    if (const Section* section = find_by(bic_section_table, &Section::tag, read_tag(reading.input))) {
-        trace("found section {}\n", section->tag);
+    const std::string tag = read_tag(reading.input);
+    if (const Section* section = find_by(bic_section_table, &Section::tag, tag)) {
+        if (reading.sections_named.insert(section->tag).second) trace("found section {}\n", section->tag);
         section->read(reading, *section);
     } else {
-        skip_section(reading.input);
+        skip_section(reading.input, tag);
     }
     // A file that is cut short in the unread tail of its last record would otherwise pass.
     reading.input.require(0);

@@ -55,6 +55,8 @@ void skip_to_tag(ByteReader& input, std::string_view tag) {
 int read_count(ByteReader& input, std::string_view what, int limit) {
     const std::int64_t position = input.input_position();
     const int count = input.read_u32();
+    if (count < 0)
+        input.fail(fmt::format("{} {} at byte {}, a count that is negative", count, what, position));
     if (count > limit)
         input.fail(fmt::format("{} {} at byte {}, more than the limit of {}", count, what, position, limit));
     return count;
@@ -76,8 +78,9 @@ void skip_block(ByteReader& input, std::string_view tag) {
     input.skip_bytes(read_length(input));
 }
 
-void skip_section(ByteReader& input) {
-    for (int left = input.read_u32(); left > 0; --left) input.drop_bytes(input.read_u32());
+void skip_section(ByteReader& input, std::string_view tag) {
+    for (int left = read_count(input, fmt::format("{} records", tag), unbounded_count); left > 0; --left)
+        input.drop_bytes(input.read_u32());
 }
 
 std::string fixed_text(ByteReader& input, int width) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,8 @@ bool tag_follows(Vor_Base::ByteReader& input, std::string_view tag);
 void skip_past_tag(Vor_Base::ByteReader& input, std::string_view tag);
 void skip_to_tag(Vor_Base::ByteReader& input, std::string_view tag);
 
-// A count that a list is made by. More than `limit` is an error, which says what was counted.
+// A count that a list is made by. More than `limit` is an error, which says what was counted, and so is a
+// negative one.
 int read_count(Vor_Base::ByteReader& input, std::string_view what, int limit);
 
 // A length that the position will move by. A negative one would lead back over what has been read.
@@ -34,8 +36,11 @@ int read_length(Vor_Base::ByteReader& input);
 // A tag, a length and that many bytes.
 void skip_block(Vor_Base::ByteReader& input, std::string_view tag);
 
+// The limit of a count whose items are skipped: each takes at least four bytes, so the file's size bounds it.
+constexpr int unbounded_count = std::numeric_limits<int>::max();
+
 // A count, and for each record a length and that many bytes.
-void skip_section(Vor_Base::ByteReader& input);
+void skip_section(Vor_Base::ByteReader& input, std::string_view tag);
 
 // The bytes up to the first NUL, with their accents folded.
 std::string fixed_text(Vor_Base::ByteReader& input, int width);

@@ -23,8 +23,6 @@ using namespace Vor_Config;
 
 namespace {
 
-constexpr std::string_view unpacked_file = "tmp.dat";
-
 struct FileKind {
     std::string_view suffix;
     std::string_view label;
@@ -61,10 +59,13 @@ void expect_unpacked_head(const FileKind& kind, std::string_view name, std::stri
     }
 }
 
+// The action is told each percent once, so that a file of many small sections costs it no more than a large
+// one.
 PositionCallback in_percent(const ProgressAction& progress, std::string_view stage, std::int64_t size) {
-    return [&progress, stage, size](std::int64_t position) {
-        if (!progress) return;
+    return [&progress, stage, size, told = -1](std::int64_t position) mutable {
         const int percent = wrap32(position * 100 / std::max<std::int64_t>(size, 1));
+        if (!progress || percent == told) return;
+        told = percent;
         progress(percent, fmt::format("{} - {} % done", stage, percent));
     };
 }

@@ -27,7 +27,8 @@ struct SavGame {
     int turn = 0;
 };
 
-// Only a saved game has `game`, `units`, `leaders` and `cities`. No value is checked for its range.
+// Only a saved game has `game`, `units`, `leaders` and `cities`, whose names are not read. No value is
+// checked for its range.
 struct GameFile {
     BicVersion version;
     MapSize map_size;
@@ -44,11 +45,14 @@ struct GameFile {
     std::vector<Vor_Data::Sloc> slocs;
 };
 
+// Where an imploded file leaves its plain bytes, in the working folder.
+constexpr std::string_view unpacked_file = "tmp.dat";
+
 using ProgressAction = std::function<void(int percent, const std::string& text)>;
 
-// Traces its work on standard output. An imploded file leaves its plain bytes in "tmp.dat", in the
-// working folder; each reading first removes the staged copies that killed readers left there. A file that is
-// missing or damaged is a fatal error, and so is a plain one of more than max_unpacked_size bytes, or a
+// Traces its work on standard output. An imploded file leaves its plain bytes in the unpacked file; each
+// reading first removes the staged copies that killed readers left there. A file that is missing, damaged or
+// not a regular file is a fatal error, and so is a plain one of more than max_unpacked_size bytes, or a
 // packed one that unpacks to more. The progress action may end the reading with a fatal error of its own. A
 // reading that fails leaves no copy behind.
 GameFile read_game_file(std::string_view name, const ProgressAction& progress = {});

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string_view>
 
 #include "base/byte_reader.h"
 #include "bic/game_file.h"
@@ -15,6 +17,7 @@ struct Reading {
     Vor_Base::ByteReader& input;
     const PositionCallback& progress_report;
     GameFile file;
+    std::set<std::string_view> sections_named;
 
     void report_progress() const { progress_report(input.input_position()); }
 };

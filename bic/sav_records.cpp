@@ -104,7 +104,8 @@ City read_sav_city(ByteReader& input) {
     City city = read_framed(input, read_city_record);
     for (int block = 0; block < 3; ++block) skip_block(input, "CITY");
     expect_tag(input, "CITY");
-    city.name = fixed_text(input, input.read_u32());
+    // The game takes no city from a saved game, so its name is not read.
+    input.drop_bytes(read_length(input));
     skip_block(input, "POPD");
     while (tag_follows(input, "CTZN")) skip_block(input, "CTZN");
     city.building = read_buildings(input);

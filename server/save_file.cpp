@@ -13,6 +13,7 @@
 #include "base/installation.h"
 #include "base/latin1.h"
 #include "base/staged_file.h"
+#include "bic/game_file.h"
 #include "data/limits.h"
 #include "data/quoted_text.h"
 #include "server/console_share.h"
@@ -59,6 +60,13 @@ bool is_save_file(const fs::path& path) {
 void require_free_name(const Spellings& taken) {
     for (const fs::path& spelling : taken.names)
         if (!is_save_file(spelling)) fatal("{} is not a save file", spelling.native());
+}
+
+// The unpacked copy of a compressed scenario takes that name, and would replace the save without a word.
+// Every spelling is refused, since the installation's paths ignore case.
+void require_own_name(const std::string& name) {
+    if (lower_case(name) == Vor_Bic::unpacked_file)
+        fatal("{} is where the game unpacks a compressed file", Vor_Bic::unpacked_file);
 }
 
 // Saving again under a name replaces a file, but a new name makes one more.
@@ -116,6 +124,7 @@ void report_attempt(ServerState& state, int slot, std::string_view doing, const 
 void save_game(ServerState& state, int slot, const std::string& name) {
     if (!costly_may_run(state, slot)) return;
     const std::string result = outcome(name, [&] {
+        require_own_name(name);
         require_allowed_name(state, slot, name);
         require_free_name(look_up(state, slot, name));
         const std::vector<Listing> lines = saved_lines(state);

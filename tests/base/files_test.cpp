@@ -60,8 +60,10 @@ TEST_F(Files, TheByteReaderSeeksAcrossItsBufferAndNamesTheFileAtItsEnd) {
 TEST_F(Files, TheByteReaderRefusesWhatIsNoPlainFileInsteadOfBlocking) {
     mkfifo("pipe", 0600);
     std::filesystem::create_directory("folder");
-    for (const std::string name : {"missing", "pipe", "folder"})
-        EXPECT_THAT(error_of([&] { ByteReader input(name); }), StartsWith(name + ": "));
+    std::filesystem::create_symlink("/dev/zero", "zeros");
+    EXPECT_EQ(error_of([] { ByteReader input("missing"); }), "missing: No such file or directory");
+    for (const std::string name : {"pipe", "folder", "zeros"})
+        EXPECT_EQ(error_of([&] { ByteReader input(name); }), name + ": not a regular file");
 }
 
 TEST_F(Files, AStagedFileReplacesTheOldOneOnlyWhenItIsCommitted) {
@@ -103,6 +105,23 @@ TEST_F(Files, AStagedFileIsKeptWhileItsWriterLivesAndRemovedOnceItIsKilled) {
     remove_abandoned_files(".");
     EXPECT_EQ(ours.commit(), "");
     EXPECT_THAT(list_folder(), ElementsAre("ours"));
+}
+
+// Only what a writer makes is taken: a regular file, unlocked, under a name of the writer's own form.
+TEST_F(Files, TheSweepLeavesWhatNoWriterMade) {
+    constexpr std::string_view staged = ".staged-0123456789abcdef";
+    for (const char* name : {".staged-notes", ".staged-0123456789ABCDEF", ".staged-0123456789abcde",
+                             ".staged-0123456789abcdef0", "staged-0123456789abcdef"})
+        write_file(name, "a text");
+    mkfifo(".staged-00000000000000aa", 0600);
+    std::filesystem::create_directory(".staged-00000000000000bb");
+    write_file("target", "the link's own");
+    std::filesystem::create_symlink("target", ".staged-00000000000000cc");
+    const std::vector<std::string> kept = list_folder();
+    write_file(std::string(staged), "what a killed writer left");
+
+    remove_abandoned_files(".");
+    EXPECT_EQ(list_folder(), kept);
 }
 
 // The sweep may open a staged file between its making and its locking, and then remove it: the writer must

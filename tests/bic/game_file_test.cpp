@@ -1,8 +1,10 @@
 #include <climits>
 #include <functional>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include "base/fatal.h"
@@ -111,7 +113,8 @@ TEST_F(GameFiles, ASavedGameYieldsItsOwnWorldOnTopOfItsRules) {
     EXPECT_EQ(show_leader(file.leaders.at(31)), show_leader({31, 7, -1}));
     EXPECT_EQ(show_tile(file.tiles.at(0)), show_tile({3, 1, -1, 2, 4, 5, 6, 7, 0x11, 0x22}));
     EXPECT_EQ(show_unit(file.units.at(1)), show_unit({2, 4, 5, -2, 3, 8, 6, 7}));
-    EXPECT_EQ(show_city(file.cities.at(0)), show_city({1, 65535, 3, "Nimes", 200, 6, 5, 7, 1, {0, 2}}));
+    // The game takes no city from a saved game, and so does not read its name.
+    EXPECT_EQ(show_city(file.cities.at(0)), show_city({1, 65535, 3, "", 200, 6, 5, 7, 1, {0, 2}}));
 
     EXPECT_THAT(console, HasSubstr("detected uncompressed SAV\nparser_bic\nfound section VER#\n"));
     EXPECT_THAT(console,
@@ -120,7 +123,8 @@ TEST_F(GameFiles, ASavedGameYieldsItsOwnWorldOnTopOfItsRules) {
                           "goto UNIT\nmany4x UNIT\nparser_section_sav_city\nSAV_file : \n"));
     EXPECT_THAT(console,
                 HasSubstr("WMAP 4x3\nGAME turn 42\nTILE 6\nPRTO 1\nRACE 1\nUNIT 2\nLEAD 32\nCITY 1\n"));
-    EXPECT_THAT(progress, SizeIs(1 + 12 + 1 + 6));
+    // Twenty reports, five of which fall in a percent already told.
+    EXPECT_THAT(progress, SizeIs(15));
     EXPECT_EQ(progress.front(), "parsing - 0 % done");
 }
 
@@ -178,11 +182,23 @@ TEST_F(GameFiles, AnotherReaderInTheSameFolderDoesNotDisturbAnUnpacking) {
 TEST_F(GameFiles, OddButLegalFramesAreRead) {
     const std::string old_cult = join({"CULT", "8 bytes!", u32(0)});
     const std::string short_techs = section("TECH", {record(60, {{0, "Short"}}), record(68, {{0, u32(5)}})});
-    const std::string nothing = join({"PRTO", u32(-1), "ODDS", u32(1), u32(-9), "VER#", u32(0)});
+    const std::string nothing = join({"PRTO", u32(0), "ODDS", u32(1), u32(-9), "VER#", u32(0)});
     ASSERT_EQ(read("a.bic", join({"BIC ", old_cult, section("TECH", {record(68)}), short_techs, nothing})),
               "no error");
     ASSERT_THAT(file.techs, SizeIs(2));
     EXPECT_EQ(show_tech(file.techs[0]), show_tech({"Short", 5}));
+}
+
+// However many sections a file holds, each kind is named once on the console, and each percent is told once.
+TEST_F(GameFiles, ManySmallSectionsCostTheConsoleAndTheProgressNoMoreThanAFew) {
+    std::string many = sample_rules();
+    for (int copy = 0; copy < 100'000; ++copy) many += join({"GAME", u32(0), "ODDS", u32(0)});
+    ASSERT_EQ(read("a.bic", many), "no error");
+
+    EXPECT_THAT(split_lines(console), AllOf(Contains("found section GAME").Times(1), SizeIs(27)));
+    EXPECT_THAT(progress, SizeIs(Le(101)));
+    EXPECT_THAT(std::set(progress.begin(), progress.end()), SizeIs(progress.size()));
+    EXPECT_EQ(progress.back(), "parsing - 100 % done");
 }
 
 TEST_F(GameFiles, ThePercentDoesNotWrapInALargeFile) {
@@ -205,6 +221,12 @@ TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
         {"a.bic", join({"BIC GAME", u32(INT_MAX), u32(-4)}), "a.bic: negative length"},
         {"a.bic", join({"BIC SLOC", u32(1), u32(-4), padding}), "a.bic: negative length"},
         {"a.bic", join({"BIC TILE", u32(INT_MAX), padding}), "a.bic: 2147483647 TILE records at byte 8"},
+        {"a.bic", join({"BIC TILE", u32(INT_MIN), padding}),
+         "a.bic: -2147483648 TILE records at byte 8, a count that is negative"},
+        {"a.bic", join({"BIC PRTO", u32(-1), padding}), "a.bic: -1 PRTO records at byte 8, a count that is"},
+        {"a.bic", join({"BIC GAME", u32(-1), padding}), "a.bic: -1 GAME records at byte 8, a count that is"},
+        {"a.bic", join({"BIC CULT", "8 bytes!", u32(-1), padding}), "a.bic: -1 CULT records at byte 16"},
+        {"a.bic", join({"BIC ODDS", u32(-1), padding}), "a.bic: -1 ODDS records at byte 8, a count that is"},
         {"a.bic", join({"BIC ", section("RACE", {u32(1)}), padding}), "a.bic: the count at byte 16 exceeds"},
         {"a.bic", join({"BIC ", section("RACE", {u32(0) + u32(1)}), padding}), "a.bic: the count at byte 20"},
         {"a.bic", join({"BIC ", section("TERR", {u32(INT_MAX)}), padding}), "a.bic: the count"},
@@ -217,6 +239,13 @@ TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
         {"a.bic", bytes({0, 7, 0, 0}), "a.bic: neither a plain game file nor a packed one"},
     };
     for (const auto& [name, content, error] : cases) EXPECT_THAT(read(name, content), StartsWith(error));
+}
+
+TEST_F(GameFiles, WhatIsNoRegularFileIsRefusedAsSuchWithoutBlocking) {
+    mkfifo("pipe.bic", 0600);
+    std::filesystem::create_directory("folder.sav");
+    for (const std::string name : {"pipe.bic", "folder.sav"})
+        EXPECT_EQ(read_written(name), name + ": not a regular file");
 }
 
 // The messages stay as they were, and a line before each names the file and says why it is not read.

@@ -136,6 +136,10 @@ TEST_F(SaveFiles, NeitherLeaveTheFolderNorReplaceOrShadowTheInstallation) {
     }
     for (const char* line : {R"(save "Rome.bic")", R"(save "rome.BIC")", R"(load "missing")"})
         EXPECT_THAT(order(anna, line), refused) << line;
+    // Where a compressed scenario is unpacked, in every spelling.
+    for (const char* line : {R"(save "tmp.dat")", R"(save "TMP.Dat")"})
+        EXPECT_THAT(order(anna, line),
+                    AllOf(refused, EndsWith("tmp.dat is where the game unpacks a compressed file\n")));
 
     EXPECT_EQ(list_folder(), before);
     EXPECT_EQ(read_file("Rome.bic"), "BICX and so on");
