@@ -15,8 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder changed within this time of its listing might not show the change in its time of change, on a
-// file system that keeps times coarsely (FAT keeps them to two seconds): such a listing is used only once.
+// A folder changed within this time of its listing might not show the next change in its time of change, on
+// a file system that keeps times coarsely (FAT keeps them to two seconds): such a listing is used only once.
+// A time of change ahead of the clock is kept, since the next change sets it to the clock's time.
 constexpr std::chrono::nanoseconds coarsest_file_time = std::chrono::seconds(2);
 
 using Listing = FolderListings::Listing;
@@ -96,7 +97,8 @@ fs::path FolderListings::spelling(const fs::path& folder, const fs::path& name) 
     }
     const std::chrono::nanoseconds started = now();
     Listing listing = list_folder(folder);
-    if (changed > started - coarsest_file_time) return least_spelling(listing, name);
+    if (changed > started - coarsest_file_time && changed < started + coarsest_file_time)
+        return least_spelling(listing, name);
     if (listing.bytes > limit_ - kept_)
         fatal("{}: the listings of the installation's folders pass the limit of {} bytes", folder.native(),
               limit_);

@@ -69,6 +69,11 @@ TEST_F(Files, AFolderIsListedOnceWhileItStaysAsItWasListed) {
     EXPECT_EQ(listings.spelling("units", "bee"), "BEe") << "listed again";
     EXPECT_EQ(listings.kept(), kept) << "in place of the old listing";
     EXPECT_EQ(listings.spelling("units", "none"), "none");
+
+    // A time ahead of the clock is kept too, or a folder dated so would be listed for every lookup.
+    set_back(-std::chrono::hours(24));
+    EXPECT_EQ(listings.spelling("units", "bee"), "BEe");
+    EXPECT_EQ(listings.kept(), kept) << "kept, though dated a day ahead";
 }
 
 TEST_F(Files, TheListingsKeptHaveALimitAndTheFolderThatPassesItIsNamed) {
