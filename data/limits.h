@@ -148,8 +148,8 @@ constexpr std::size_t backlog_block_size = 64 << 10;
 constexpr std::size_t max_client_backlog =
     longest_turn_end + longest_answer + (64 << 10) + 8 * backlog_block_size;
 
-// What the client takes from the art files.
-constexpr int max_ini_size = 1 << 20;
+// What the client takes from the art files. A unit's INI file takes one or two KiB, and is read whole.
+constexpr int max_ini_size = 16 << 10;
 // Of a value that the client keeps from a unit's INI file, the name of an animation: far longer than any.
 constexpr int max_ini_value = 1 << 10;
 // What the unit folders' entries keep together, their names and values included. One with short names takes
@@ -163,6 +163,14 @@ constexpr std::int64_t max_pcx_pixel_bytes = std::int64_t{3} * max_picture_side 
 // What SDL_image looks through for the palette behind a PCX file's pixels, byte by byte to the file's end if
 // need be. A sound file has its palette right behind them.
 constexpr int max_palette_search = 64 << 10;
+// What the chunks of a PNG file before its pixels may take, their lengths, tags and checksums included, all
+// of which libpng reads and checks through: a palette takes under 1 KiB, a colour profile a few.
+constexpr std::int64_t max_png_lead_bytes = 1 << 20;
+// What the chunks of its pixels may take beside twice the bytes of its lines, as its header gives them,
+// unpacked: libpng reads to the end of the last that it starts on, and packing adds a few bytes in 64 KiB.
+constexpr std::int64_t max_png_pixel_slack = 64 << 10;
+// Of the TrueType font's file, which SDL_ttf may read as far as its tables say: ten times a large one.
+constexpr std::int64_t max_font_file_size = std::int64_t{16} << 20;
 // Of all the pictures together, the cursor's frames included, with what SDL keeps beside their pixels. The
 // starter content takes some 25 million bytes: this leaves room for sheets several times as large.
 constexpr std::int64_t max_picture_bytes = std::int64_t{256} << 20;

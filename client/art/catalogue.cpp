@@ -25,8 +25,11 @@ namespace {
 // A carriage return before a line feed is dropped.
 std::string read_text_file(std::string_view path) {
     ByteReader input(path);
+    if (input.size() > max_ini_size)
+        fatal("{}: the file of {} bytes passes the limit of {} bytes for an INI file",
+              Vor_Data::console_text(path), input.size(), max_ini_size);
     std::string text;
-    for (const char c : input.read_chars(std::min<std::int64_t>(input.size(), max_ini_size))) {
+    for (const char c : input.read_chars(input.size())) {
         if (c == '\n' && text.ends_with('\r')) text.pop_back();
         text += c;
     }

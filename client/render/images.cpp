@@ -1,7 +1,9 @@
 #include "client/render/images.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "base/fatal.h"
 #include "base/installation.h"
@@ -29,7 +31,11 @@ struct ReadPicture {
 };
 
 ReadPicture read_picture_or_fault(std::string_view path) {
-    if (!is_installed_file(path)) return {nullptr, "there is no such file"};
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(installation_path(path), error);
+    if (!std::filesystem::exists(status)) return {nullptr, "there is no such file"};
+    // A pipe would block SDL_image, and a device feed it without end.
+    if (!std::filesystem::is_regular_file(status)) return {nullptr, "it is not a regular file"};
     PictureLook look = look_at_picture(path);
     if (!look.fault.empty()) return {nullptr, std::move(look.fault)};
     Surface image = img_load(installation_path(path));

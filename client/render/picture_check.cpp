@@ -1,6 +1,7 @@
 #include "client/render/picture_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include <fmt/core.h>
@@ -145,9 +146,23 @@ bool is_chunk_tag(std::string_view tag) {
     return std::ranges::all_of(tag, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
+// The bytes of its lines unpacked, a filter byte before each, as the header gives them.
+std::int64_t png_line_bytes(ByteReader& input, std::int64_t width, std::int64_t height) {
+    const int depth = input.read_byte();
+    const int color_type = input.read_byte();
+    constexpr std::array<int, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type: grey, RGB, palette, ...
+    const int bits = depth * (color_type < std::ssize(channels) ? channels.at(color_type) : 4);
+    return height * ((width * bits + 7) / 8 + 1);
+}
+
 // Each chunk is a length, a tag, that many bytes and a checksum. SDL_image does not notice the file's end.
+// libpng reads every chunk before the pixels through, and the pixels' to the end of the last that it starts
+// on, so both are weighed before it gets to them.
 PictureLook look_at_png(ByteReader& input) {
     constexpr int chunk_frame = 12;
+    std::int64_t lead = 0;
+    std::int64_t pixels = 0;
+    std::int64_t pixel_limit = 0;
     while (input.bytes_left() >= chunk_frame) {
         const std::int64_t start = input.input_position();
         const std::int64_t next_chunk = start + chunk_frame + read_big_endian(input);
@@ -155,10 +170,23 @@ PictureLook look_at_png(ByteReader& input) {
         if (!is_chunk_tag(tag))
             return {fmt::format("its chunk at byte {} has no tag of four letters", start)};
         if (tag == "IEND") return {next_chunk <= input.size() ? "" : "it ends within its last chunk"};
+        if (tag == "IDAT") {
+            pixels += next_chunk - start;
+            if (pixels > pixel_limit)
+                return {fmt::format("its pixels' chunks take {} bytes, past the limit of {} for its size",
+                                    pixels, pixel_limit)};
+        } else if (pixels == 0) {
+            lead += next_chunk - start;
+            if (lead > Vor_Config::max_png_lead_bytes)
+                return {fmt::format("its chunks before its pixels take {} bytes, past the limit of {}", lead,
+                                    Vor_Config::max_png_lead_bytes)};
+        }
         if (tag == "IHDR") {
-            if (input.bytes_left() < 8) return {"it ends within its header"};
+            if (input.bytes_left() < 10) return {"it ends within its header"};
             const std::int64_t width = read_big_endian(input);
-            if (std::string fault = size_fault(width, read_big_endian(input)); !fault.empty()) return {fault};
+            const std::int64_t height = read_big_endian(input);
+            if (std::string fault = size_fault(width, height); !fault.empty()) return {fault};
+            pixel_limit = 2 * png_line_bytes(input, width, height) + Vor_Config::max_png_pixel_slack;
         }
         input.seek(next_chunk);
     }

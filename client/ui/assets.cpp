@@ -1,5 +1,6 @@
 #include "client/ui/assets.h"
 
+#include "base/byte_reader.h"
 #include "base/fatal.h"
 #include "base/installation.h"
 #include "client/art/catalogue.h"
@@ -23,6 +24,16 @@ namespace {
 
 constexpr int font_size = 14;
 
+// SDL_ttf reads as far as the font's tables say, which a file that lies could have run through a hole.
+std::filesystem::path checked_font_file(std::string_view written) {
+    std::filesystem::path path = installation_path(written);
+    const std::int64_t size = ByteReader(path, written).size();
+    if (size > max_font_file_size)
+        fatal("{}: the file of {} bytes passes the limit of {} bytes for the font", written, size,
+              max_font_file_size);
+    return path;
+}
+
 } // namespace
 
 Surface counted_picture(ClientState& state, std::string_view path, Surface picture) {
@@ -39,13 +50,11 @@ Vor_Art::Animation counted_animation(ClientState& state, std::string_view path,
 }
 
 void load_fonts(ClientState& state) {
-    if (is_installed_file(font_file)) state.font = open_font(installation_path(font_file), font_size);
+    if (is_installed_file(font_file)) state.font = open_font(checked_font_file(font_file), font_size);
     if (!state.font) fatal("the font {} is missing or damaged", font_file);
     if (const std::string fault = font_fault(state.font); !fault.empty()) fatal("{}: {}", font_file, fault);
 
-    trace("loading {}\n", console_font_file);
-    state.console_font = counted_picture(state, console_font_file, read_picture(console_font_file));
-    if (!state.console_font) fatal("the font {} is missing or damaged", console_font_file);
+    state.console_font = counted_picture(state, console_font_file, load_image(console_font_file));
     prepare_glyph_strip(state.console_font);
 }
 

@@ -40,6 +40,69 @@ TEST_F(Files, PathsMatchInAnyCaseWithEitherSeparatorAndAnExactNameWins) {
     EXPECT_FALSE(is_installed_file("art"));
 }
 
+// A listing is kept while the folder's time of change stays as it was, whatever path leads to the folder.
+TEST_F(Files, AFolderIsListedOnceWhileItStaysAsItWasListed) {
+    namespace fs = std::filesystem;
+    write_file("units/Bee", "");
+    fs::create_directory_symlink(".", "units/back");
+    const auto set_back = [](fs::file_time_type::duration by) {
+        fs::last_write_time("units", fs::file_time_type::clock::now() - by);
+        return fs::last_write_time("units");
+    };
+    FolderListings listings;
+
+    // One changed within two seconds of its listing might not show the next change.
+    set_back(std::chrono::milliseconds(1900));
+    EXPECT_EQ(listings.spelling("units", "BEE"), "Bee");
+    EXPECT_EQ(listings.kept(), 0);
+
+    const fs::file_time_type listed = set_back(std::chrono::milliseconds(2100));
+    EXPECT_EQ(listings.spelling("units/back/back", "BEE"), "Bee");
+    const std::int64_t kept = listings.kept();
+    EXPECT_GT(kept, 0);
+    write_file("units/BEe", "");
+    fs::last_write_time("units", listed);
+    EXPECT_EQ(listings.spelling("units/back", "bee"), "Bee") << "the kept listing";
+    EXPECT_EQ(listings.kept(), kept);
+
+    set_back(std::chrono::seconds(10));
+    EXPECT_EQ(listings.spelling("units", "bee"), "BEe") << "listed again";
+    EXPECT_EQ(listings.kept(), kept) << "in place of the old listing";
+    EXPECT_EQ(listings.spelling("units", "none"), "none");
+
+    // A time ahead of the clock is kept too, or a folder dated so would be listed for every lookup.
+    set_back(-std::chrono::hours(24));
+    EXPECT_EQ(listings.spelling("units", "bee"), "BEe");
+    EXPECT_EQ(listings.kept(), kept) << "kept, though dated a day ahead";
+}
+
+TEST_F(Files, TheListingsKeptHaveALimitAndTheFolderThatPassesItIsNamed) {
+    namespace fs = std::filesystem;
+    for (const std::string folder : {"a", "b"}) {
+        for (int entry = 0; entry < 100; ++entry)
+            write_file(fmt::format("{}/an entry of the folder {}", folder, entry), "");
+        fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::seconds(10));
+    }
+    FolderListings measure;
+    measure.spelling("a", "x");
+    const std::int64_t one = measure.kept();
+    // 100 entries of two names of 24 or 25 bytes, each taking 48 on the heap, beside the two strings; and the
+    // folder's own.
+    EXPECT_GT(one, 100 * (64 + 2 * 48));
+    EXPECT_LT(one, 100 * (64 + 2 * 48) + 256);
+
+    FolderListings at_limit(2 * one);
+    at_limit.spelling("a", "x");
+    at_limit.spelling("b", "x");
+    EXPECT_EQ(at_limit.kept(), 2 * one);
+    FolderListings past(2 * one - 1);
+    past.spelling("a", "x");
+    EXPECT_EQ(
+        error_of([&] { past.spelling("b", "x"); }),
+        fmt::format("b: the listings of the installation's folders pass the limit of {} bytes", 2 * one - 1));
+    EXPECT_EQ(FolderListings().spelling("a", "x"), "x");
+}
+
 TEST_F(Files, TheByteReaderSeeksAcrossItsBufferAndNamesTheFileAtItsEnd) {
     write_file("Big.dat", std::string(65534, 'a') + "\xFE\xFF\xFF\xFF\x01\x80");
     ByteReader input("big.DAT");

@@ -129,6 +129,20 @@ TEST_F(UnitArt, AValueThatAnEntryKeepsHasALimitAndTheFileThatPassesItIsNamed) {
     }
 }
 
+// Each is read whole, and twenty thousand folders may share one file.
+TEST_F(UnitArt, AnIniFileIsWeighedByItsSizeBeforeItIsRead) {
+    std::string ini = unit_ini(10, "a.flc");
+    ini.resize(Vor_Config::max_ini_size, ' ');
+    write_file("art/units/A/A.ini", ini);
+    output_of([&] { EXPECT_THAT(scan_all_units(), SizeIs(1)); });
+    write_file("art/units/A/A.ini", ini + ' ');
+    output_of([&] {
+        EXPECT_EQ(
+            error_of([] { scan_all_units(); }),
+            R"(art\units\A\A.INI: the file of 16385 bytes passes the limit of 16384 bytes for an INI file)");
+    });
+}
+
 // The entries count with all that they keep, so the folder whose entry takes them past their limit is found
 // by scanning once.
 TEST_F(UnitArt, TheFoldersTogetherHaveALimitInBytesAndTheOneThatPassesItIsNamed) {

@@ -1,10 +1,13 @@
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "client/art/animation.h"
 #include "client/render/city_layer.h"
 #include "client/render/fog.h"
 #include "client/render/frame.h"
 #include "client/render/images.h"
+#include "client/render/picture_check.h"
 #include "client/render/text.h"
 #include "client/render/tile_layer.h"
 #include "client/state/queries.h"
@@ -248,6 +251,24 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
     const Vor_Starter::Picture picture{.size = {4, 1}};
     const std::string pcx = pcx_file(picture);
     const std::string png = png_file(picture);
+    // A chunk that takes `bytes` in all, after the palette or after the pixels' chunk, which libpng would
+    // read and check through. The picture's one line unpacked is 5 bytes, its filter's among them.
+    const std::size_t pixels_start = png.find("IDAT") - 4;
+    const std::size_t pixels_end = png.size() - 12;
+    const auto lead = static_cast<std::int64_t>(pixels_start) - 8; // the header and the palette
+    const auto chunk = [](std::string_view tag, std::int64_t bytes) {
+        const auto length = static_cast<std::uint32_t>(bytes - 12);
+        std::string text = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+        return text.append(tag).append(length + 4, '\0');
+    };
+    const auto with_lead = [&](std::int64_t bytes) {
+        return std::string(png).insert(pixels_start, chunk("teSt", bytes - lead));
+    };
+    const std::int64_t pixel_limit = 2 * 5 + Vor_Config::max_png_pixel_slack;
+    const auto pixels = static_cast<std::int64_t>(pixels_end - pixels_start);
+    const auto with_pixels = [&](std::int64_t bytes) {
+        return std::string(png).insert(pixels_end, chunk("IDAT", bytes - pixels));
+    };
     const auto reads_only = [](std::string_view given) {
         return fmt::format("its header gives {}, and SDL_image reads 1 bit in 1 to 4 planes, or 8 in 1 or 3",
                            given);
@@ -290,10 +311,17 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
          "its header gives a size of 2x5000 pixels, and the client takes 1 to 4096 a side"},
         {Vor_Starter::png_file({.size = {4097, 1}}),
          "its header gives a size of 4097x1 pixels, and the client takes 1 to 4096 a side"},
-        {std::string(png).replace(33, 8, "\x7F\xFF\xFF\xFFjunk"), "it ends before its last chunk"},
+        {std::string(png).replace(33, 8, "\x7F\xFF\xFF\xFFjunk"),
+         "its chunks before its pixels take 2147483684 bytes, past the limit of 1048576"},
         {png.substr(0, png.size() - 1), "it ends before its last chunk"},
         {std::string(png).replace(png.size() - 12, 4, u32(1 << 24)), "it ends within its last chunk"},
         {png.substr(0, 20), "it ends within its header"},
+        {with_lead(Vor_Config::max_png_lead_bytes + 1),
+         fmt::format("its chunks before its pixels take {} bytes, past the limit of {}",
+                     Vor_Config::max_png_lead_bytes + 1, Vor_Config::max_png_lead_bytes)},
+        {with_pixels(pixel_limit + 1),
+         fmt::format("its pixels' chunks take {} bytes, past the limit of {} for its size", pixel_limit + 1,
+                     pixel_limit)},
     };
     for (const auto& [file, fault] : cases) {
         write_file("art/a.pcx", file);
@@ -312,6 +340,10 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
         write_file("art/a.pcx", file);
         EXPECT_TRUE(read_picture("art/a.pcx")) << "at the limit";
     }
+    for (const std::string& file : {with_lead(Vor_Config::max_png_lead_bytes), with_pixels(pixel_limit)}) {
+        write_file("art/a.pcx", file);
+        EXPECT_EQ(look_at_picture("art/a.pcx").fault, "") << "at the limit";
+    }
     EXPECT_EQ(errors_of([] {
                   EXPECT_EQ(output_of([] {
                                 EXPECT_EQ(error_of([] { load_image(R"(art\b.pcx)"); }), "file not found !");
@@ -319,6 +351,20 @@ TEST_F(Images, APictureThatCannotBeReadAsItIsIsRefusedWithItsNameAndWhy) {
                             "loading image art\\b.pcx\n");
               }),
               "art\\b.pcx: there is no such file\n");
+}
+
+// A pipe would block SDL_image, and a device would feed it without end: neither is opened.
+TEST_F(Images, WhatIsNoRegularFileIsRefusedAsSuchWithoutBeingRead) {
+    std::filesystem::create_directories("art/folder.pcx");
+    mkfifo("art/pipe.pcx", 0600);
+    std::filesystem::create_symlink("/dev/zero", "art/zero.pcx");
+    for (const std::string name : {"folder", "pipe", "zero"}) {
+        const std::string path = fmt::format(R"(art\{}.pcx)", name);
+        EXPECT_EQ(errors_of([&] {
+                      output_of([&] { EXPECT_EQ(error_of([&] { load_image(path); }), "file not found !"); });
+                  }),
+                  path + ": it is not a regular file\n");
+    }
 }
 
 // SDL_image reads as many bytes of pixels as the header says, whatever the picture's size. The limit is what

@@ -327,9 +327,21 @@ TEST(ClientStart, EachFailureSaysWhatFailed) {
     EXPECT_THAT(start("1x"), StartsWith("cannot read the mode \"1x\""));
     EXPECT_THAT(start("1"), "the font LSANS.TTF is missing or damaged");
     EXPECT_FALSE(in_full_screen()) << "an odd number asks for a window";
+    // SDL_ttf reads as far as the font's tables say.
     write_file("lsans.ttf", Vor_Starter::text_font());
-    write_file("ConsoleFont.png", "no picture");
-    EXPECT_THAT(start("-1"), "the font ConsoleFont.png is missing or damaged");
+    std::filesystem::resize_file("lsans.ttf", Vor_Config::max_font_file_size + 1);
+    EXPECT_EQ(start("1"),
+              "LSANS.TTF: the file of 16777217 bytes passes the limit of 16777216 bytes for the font");
+    std::filesystem::resize_file("lsans.ttf", Vor_Config::max_font_file_size);
+    // The console's font is refused as every other picture is.
+    for (const auto& [file, fault] :
+         {std::pair<std::string, std::string>{"no picture", "it begins as neither a PCX nor a PNG file"},
+          {Vor_Starter::png_file({.size = {4097, 1}}),
+           "its header gives a size of 4097x1 pixels, and the client takes 1 to 4096 a side"}}) {
+        write_file("ConsoleFont.png", file);
+        EXPECT_EQ(errors_of([&] { EXPECT_EQ(start("-1"), "file not found !"); }),
+                  "ConsoleFont.png: " + fault + "\n");
+    }
     EXPECT_FALSE(in_full_screen());
     write_file("ConsoleFont.png", png_file(Vor_Starter::console_font()));
     EXPECT_EQ(start("2"), "file not found !");
