@@ -172,6 +172,25 @@ TEST_F(SlowClients, OneWhomATableForAllTakesPastTheLimitIsDroppedThereAndTheOthe
     EXPECT_THAT(bert.heard(), SizeIs(cities.count));
 }
 
+using Tables = TwoPlayers;
+
+// A table goes in blocks wherever its bytes fall, and its last block goes however little it holds, so that
+// the next line never runs into the table's last one: whole lines of 1 KiB fill the first block.
+TEST_F(Tables, ATableForAllArrivesWholeAndEndedHoweverItsLastBlockIsCut) {
+    constexpr std::size_t block = backlog_block_size;
+    const std::string full_line(1024 - line_end.size(), 'x');
+    for (const std::size_t last_block : {0, 1, 2, 3, 1024}) {
+        Lines lines(block / 1024 - 1, full_line);
+        lines.push_back(std::string(block - (lines.size() * 1024) - line_end.size() + last_block, 'y'));
+        const Listing table{static_cast<int>(lines.size()), [&](int index) { return lines[index]; }};
+        send_table_to_all(state, table);
+        begin_turn(state);
+        lines.push_back(fmt::format("start {}", state.game.turn));
+        EXPECT_EQ(anna.heard(), lines) << last_block;
+        EXPECT_EQ(bert.heard(), lines) << last_block;
+    }
+}
+
 // The most races that a scenario may have, asked for as a turn ends at the limits.
 TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsStays) {
     {
