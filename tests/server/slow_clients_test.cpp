@@ -172,6 +172,37 @@ TEST_F(SlowClients, OneWhomATableForAllTakesPastTheLimitIsDroppedThereAndTheOthe
     EXPECT_THAT(bert.heard(), SizeIs(cities.count));
 }
 
+// What a backlog owes is what has still to go to the client's system, wherever the socket stops taking: after
+// each tick the client is given all that has gone, and no more.
+TEST_F(SlowClients, ABacklogOwesWhatHasNotGoneToTheClientYetWhereverItsBlocksAreCut) {
+    using namespace std::chrono_literals;
+    fill_to_the_limits(state);
+    const Listing units = list_units(state);
+    std::size_t table = 0;
+    for (int index = 0; index < units.count; ++index) table += units.line(index).size() + line_end.size();
+    send_table_to_all(state, units);
+    ASSERT_EQ(annas_backlog().size(), table);
+
+    const std::size_t before = anna.bytes_received();
+    const auto received = [&] { return anna.bytes_received() - before; };
+    bool cut = false;
+    for (int ticks = 0; annas_backlog().size() > 0 && ticks < 1000; ++ticks) {
+        tick();
+        cut = cut || annas_backlog().sent > 0;
+        const std::size_t gone = table - annas_backlog().size();
+        eventually(
+            [&] {
+                anna.lines_within(gone - std::min(gone, received()));
+                return received() >= gone;
+            },
+            10s);
+        anna.lines(20ms);
+        ASSERT_EQ(received(), gone) << ticks;
+    }
+    EXPECT_TRUE(cut) << "the socket stopped taking inside a block";
+    EXPECT_EQ(received(), table);
+}
+
 using Tables = TwoPlayers;
 
 // A table goes in blocks wherever its bytes fall, and its last block goes however little it holds, so that
