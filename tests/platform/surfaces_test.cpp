@@ -88,29 +88,38 @@ TEST_F(Surfaces, AreCountedAtWhatTheyKeepOnTheHeap) {
     for (const Vor_Base::Size size : {Vor_Base::Size{1, 1}, {1, 256}, {5, 3}, {300, 200}}) {
         const Surface source = create_indexed_surface(size);
         set_color(source, 1, {1, 2, 3}); // SDL copies no palette that is all black
+        // The heap's usual growth for one more copy. Now and then the C library moves a freed block between
+        // its lists, or hands over a few bytes more than asked, and the first copy changes the source's map.
         const auto each_kept = [&](const auto& make) {
             std::vector<Surface> copies(copies_made);
-            const std::int64_t before = Vor_Test::heap_in_use();
+            std::vector<std::int64_t> grown;
             for (Surface& copy : copies) {
+                const std::int64_t before = Vor_Test::heap_in_use();
                 copy = make();
                 blit_surface(copy, target, {});
+                grown.push_back(Vor_Test::heap_in_use() - before);
             }
-            const std::int64_t each = (Vor_Test::heap_in_use() - before) / copies_made;
-            return std::pair{each, surface_bytes(copies.front())};
+            std::ranges::nth_element(grown, grown.begin() + copies_made / 2);
+            return std::pair{grown[copies_made / 2], surface_bytes(copies.front())};
         };
         const std::string shown = fmt::format("{}x{}", size.w, size.h);
-        // A sanitizer counts no block's own share, nor the pages of a large one.
-        const auto near = [](std::int64_t measured) { return measured + 512 + measured / 32; };
+        const auto expect_counted = [&](std::int64_t counted, std::int64_t kept) {
+            if (Vor_Test::heap_counts_whole_blocks) {
+                EXPECT_EQ(counted, kept) << shown;
+                return;
+            }
+            // A sanitizer counts no block's own share, nor the pages of a large one.
+            EXPECT_GE(counted, kept) << shown;
+            EXPECT_LE(counted, kept + 512 + kept / 32) << shown;
+        };
 
         const auto [indexed, indexed_counted] = each_kept([&] { return copy_surface(source); });
         EXPECT_EQ(indexed_counted, indexed_surface_bytes(size)) << shown;
-        EXPECT_GE(indexed_counted, indexed) << shown;
-        EXPECT_LE(indexed_counted, near(indexed)) << shown;
+        expect_counted(indexed_counted, indexed);
 
         const auto [direct, direct_counted] =
             each_kept([&] { return convert_surface(source, peek_surface(target).format, SDL_SWSURFACE); });
-        EXPECT_GE(direct_counted, direct) << shown;
-        EXPECT_LE(direct_counted, near(direct)) << shown;
+        expect_counted(direct_counted, direct);
     }
     EXPECT_EQ(surface_bytes(nullptr), 0);
 }

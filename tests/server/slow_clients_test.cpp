@@ -172,6 +172,56 @@ TEST_F(SlowClients, OneWhomATableForAllTakesPastTheLimitIsDroppedThereAndTheOthe
     EXPECT_THAT(bert.heard(), SizeIs(cities.count));
 }
 
+// What a backlog owes is what has still to go to the client's system, wherever the socket stops taking: after
+// each tick the client is given all that has gone, and no more.
+TEST_F(SlowClients, ABacklogOwesWhatHasNotGoneToTheClientYetWhereverItsBlocksAreCut) {
+    using namespace std::chrono_literals;
+    fill_to_the_limits(state);
+    const Listing units = list_units(state);
+    std::size_t table = 0;
+    for (int index = 0; index < units.count; ++index) table += units.line(index).size() + line_end.size();
+    send_table_to_all(state, units);
+    ASSERT_EQ(annas_backlog().size(), table);
+
+    const std::size_t before = anna.bytes_received();
+    const auto received = [&] { return anna.bytes_received() - before; };
+    bool cut = false;
+    for (int ticks = 0; annas_backlog().size() > 0 && ticks < 1000; ++ticks) {
+        tick();
+        cut = cut || annas_backlog().sent > 0;
+        const std::size_t gone = table - annas_backlog().size();
+        eventually(
+            [&] {
+                anna.lines_within(gone - std::min(gone, received()));
+                return received() >= gone;
+            },
+            10s);
+        anna.lines(20ms);
+        ASSERT_EQ(received(), gone) << ticks;
+    }
+    EXPECT_TRUE(cut) << "the socket stopped taking inside a block";
+    EXPECT_EQ(received(), table);
+}
+
+using Tables = TwoPlayers;
+
+// A table goes in blocks wherever its bytes fall, and its last block goes however little it holds, so that
+// the next line never runs into the table's last one: whole lines of 1 KiB fill the first block.
+TEST_F(Tables, ATableForAllArrivesWholeAndEndedHoweverItsLastBlockIsCut) {
+    constexpr std::size_t block = backlog_block_size;
+    const std::string full_line(1024 - line_end.size(), 'x');
+    for (const std::size_t last_block : {0, 1, 2, 3, 1024}) {
+        Lines lines(block / 1024 - 1, full_line);
+        lines.push_back(std::string(block - (lines.size() * 1024) - line_end.size() + last_block, 'y'));
+        const Listing table{static_cast<int>(lines.size()), [&](int index) { return lines[index]; }};
+        send_table_to_all(state, table);
+        begin_turn(state);
+        lines.push_back(fmt::format("start {}", state.game.turn));
+        EXPECT_EQ(anna.heard(), lines) << last_block;
+        EXPECT_EQ(bert.heard(), lines) << last_block;
+    }
+}
+
 // The most races that a scenario may have, asked for as a turn ends at the limits.
 TEST_F(SlowClients, OneWhoAsksForTheLongestRacesThatAScenarioMayGiveAsATurnEndsStays) {
     {

@@ -22,6 +22,13 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // NOLINT(bugp
 
 namespace Vor_Test {
 
+// Whether a block is counted whole, with what the allocator keeps beside it, as the C library counts it.
+#ifdef STRANDHOLM_SANITIZED_HEAP
+constexpr bool heap_counts_whole_blocks = false;
+#else
+constexpr bool heap_counts_whole_blocks = true;
+#endif
+
 // A sanitizer counts the bytes asked for; the C library counts its blocks, those mapped from the system too.
 inline std::int64_t heap_in_use() {
 #ifdef STRANDHOLM_SANITIZED_HEAP

@@ -63,6 +63,7 @@ Peer& Peer::operator=(Peer&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
     std::swap(received_, other.received_);
     std::swap(closed_, other.closed_);
+    std::swap(bytes_received_, other.bytes_received_);
     return *this;
 }
 
@@ -101,7 +102,9 @@ bool Peer::receive(std::chrono::milliseconds patience, std::size_t most) {
     std::array<char, 1 << 16> block;
     const ssize_t count = recv(descriptor_, block.data(), std::min(block.size(), most), 0);
     closed_ = count <= 0;
-    if (!closed_) received_.append(block.data(), count);
+    if (closed_) return false;
+    received_.append(block.data(), count);
+    bytes_received_ += static_cast<std::size_t>(count);
     return !closed_;
 }
 

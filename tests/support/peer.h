@@ -43,6 +43,9 @@ public:
     // Whether reading has met the end of the connection.
     bool closed() const { return closed_; }
 
+    // All that has arrived since the connection was made, taken as lines or not.
+    std::size_t bytes_received() const { return bytes_received_; }
+
 protected:
     // Reads once, after waiting for something to arrive.
     bool receive(std::chrono::milliseconds patience, std::size_t most = std::size_t{1} << 16);
@@ -55,6 +58,7 @@ private:
     int descriptor_ = -1;
     std::string received_;
     bool closed_ = false;
+    std::size_t bytes_received_ = 0;
 };
 
 // A port that was free a moment ago.

@@ -257,6 +257,13 @@ TEST_F(Connection, ALineOfTheLimitIsTakenAndOneOfAByteMoreIsRefusedHoweverItArri
     };
     EXPECT_EQ(hear_from_server(at_limit + "\r\nsay heard\r\n"), "no error");
     EXPECT_EQ(hear_from_server(at_limit + "y\r\nsay heard\r\n"), refused);
+
+    // A line is refused as soon as it passes the limit, though its end never comes. A refusal leaves the
+    // watcher unarmed, as the client is ending, so this is a connection of its own.
+    disconnect_from_server(state);
+    reset_game();
+    server = connect();
+    EXPECT_EQ(hear_from_server(at_limit + "y"), refused);
 }
 
 // The first line after the server has gone may still leave; the server's refusal of it fails the next.

@@ -1,6 +1,7 @@
 // What the server's lines have the client write, on its terminal and in its window's console: all that a
 // game's lines call for, and no more than the allowance for any others.
 #include <chrono>
+#include <thread>
 #include <tuple>
 
 #include "client/art/lookup.h"
@@ -22,14 +23,15 @@ using namespace Vor_Test;
 
 class Terminal : public ClientTest {
 protected:
-    void refill_fully() {
-        state.terminal = Allowance({terminal_bytes_per_second, max_terminal_bytes, Admission::if_all_fits});
-    }
+    void refill_fully() { state.terminal = fresh_terminal_; }
 
     // Hears the line that many times, one at a time, as the reads would bring them.
     void hear_times(std::string_view line, std::int64_t times) {
         for (std::int64_t time = 0; time < times; ++time) hear(line);
     }
+
+private:
+    Allowance fresh_terminal_ = state.terminal; // on the terms that every client starts with
 };
 
 std::string repeated(std::string_view text, std::int64_t times) {
@@ -115,6 +117,27 @@ TEST_F(Terminal, AFloodIsCutToTheAllowanceAndEachSecondSaysWhatWasLeftOut) {
         EXPECT_GT(lines * cost, most - seconds * cost) << shown;
         EXPECT_THAT(messages, SizeIs(Lt(1 << 20)));
     }
+}
+
+// A line's cost is known before it is written, so one that costs more than may be saved up is only counted,
+// by a client that has written nothing yet too.
+TEST_F(Terminal, ALineThatCostsMoreThanTheWholeAllowanceIsOnlyCounted) {
+    using namespace std::chrono_literals;
+    const std::string text(max_server_line - std::string_view("say ").size(), 'x');
+    Peer server = connect();
+    Vor_Ui::install_network_handler(state);
+    state.terminal_second_ends = std::chrono::steady_clock::now() + 1min;
+    const std::jthread sending([&] { server.send("say " + text + "\r\nsay heard\r\n"); });
+    ASSERT_TRUE(eventually(
+        [&] {
+            handle_events();
+            return !messages.empty();
+        },
+        20s));
+    EXPECT_EQ(messages, "heard\n") << messages.size();
+    messages.clear();
+    end_terminal_second(state);
+    EXPECT_EQ(messages, left_out(1, std::ssize(text) + 1));
 }
 
 // What the other lines of the server have the client trace, at the start of the game or as a unit type comes
