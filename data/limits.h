@@ -91,9 +91,9 @@ constexpr std::string_view longest_tile_line =
     "extra=255 explored=0xffffffff fow=0xffffffff\r\n";
 
 // A client whose machine has taken nothing for ten seconds of ticks, with something owed to it in the
-// server's backlog or in the system's buffers, is dropped: its machine acknowledged none of it. One whose
-// machine answers nothing at all is out of reach, which the limit on silence is for, unless the backlog
-// waits as well.
+// server's backlog or held back in the system's buffers by its closed window, is dropped. One whose machine
+// answers nothing at all is out of reach, which the limit on silence is for, unless the backlog waits as
+// well.
 constexpr int max_stalled_ticks = 10'000 / tick_ms;
 
 // On a stop, what the clients are owed goes out for at most this long, to all of them at once, before their
