@@ -90,8 +90,20 @@ constexpr std::string_view longest_tile_line =
     "tile 65535 tile  file=255 river=255 resource=-2147483648 image=255 overlays=255 terrain=255 bonuses=255 "
     "extra=255 explored=0xffffffff fow=0xffffffff\r\n";
 
-// A client whose socket has taken nothing for ten seconds of ticks, with something waiting, is dropped.
+// A client whose machine has taken nothing for ten seconds of ticks, with something owed to it in the
+// server's backlog or held back in the system's buffers by its closed window, is dropped. One whose machine
+// answers nothing at all is out of reach, which the limit on silence is for, unless the backlog waits as
+// well.
 constexpr int max_stalled_ticks = 10'000 / tick_ms;
+
+// On a stop, what the clients are owed goes out for at most this long, to all of them at once, before their
+// goodbyes: a client that reads nothing holds up the stop no longer. The naps between the offers are short
+// beside the time that a buffer of the system takes to drain.
+constexpr std::chrono::milliseconds goodbye_limit{2000};
+constexpr std::chrono::milliseconds goodbye_nap{5};
+// What is read and thrown away of a leaving client's unread lines, so that closing its socket does not
+// reset the connection, and lose what was on its way to it.
+constexpr std::size_t max_discarded_input = 1 << 20;
 
 // What the client takes from the server. A line's end, CR LF or a line feed alone, is not counted.
 constexpr std::size_t max_server_line = 1 << 20;

@@ -9,9 +9,11 @@
 
 #include <SDL_net.h>
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
@@ -137,6 +139,25 @@ std::optional<std::chrono::milliseconds> tcp_peer_silence(const Socket& socket) 
     socklen_t size = sizeof info;
     if (getsockopt(descriptor_of(socket), IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return std::nullopt;
     return std::chrono::milliseconds(std::min(info.tcpi_last_data_recv, info.tcpi_last_ack_recv));
+}
+
+SendQueue tcp_send_queue(const Socket& socket) {
+    const auto ask = [&](unsigned long request) {
+        int bytes = 0;
+        if (ioctl(descriptor_of(socket), request, &bytes) != 0 || bytes < 0) return std::size_t{0};
+        return static_cast<std::size_t>(bytes);
+    };
+    return {.unacknowledged = ask(SIOCOUTQ), .unsent = ask(SIOCOUTQNSD)};
+}
+
+void tcp_discard_input(const Socket& socket, std::size_t most) {
+    std::array<char, 1 << 16> scrap{};
+    while (most > 0) {
+        const ssize_t count =
+            recv(descriptor_of(socket), scrap.data(), std::min(most, scrap.size()), MSG_DONTWAIT);
+        if (count <= 0) return;
+        most -= static_cast<std::size_t>(count);
+    }
 }
 
 void tcp_close(_TCPsocket* socket) {

@@ -63,6 +63,19 @@ std::optional<std::chrono::milliseconds> tcp_peer_silence(const Socket& socket);
 // The programs ask through one of these, so that a test can stand in for a silence of minutes.
 using PeerSilence = std::function<std::optional<std::chrono::milliseconds>(const Socket&)>;
 
+// The bytes that the socket has taken and the peer's machine has not yet acknowledged, and those of them
+// that have not even gone, as the peer's window or the network holds them back. Zeros when the system does
+// not tell.
+struct SendQueue {
+    std::size_t unacknowledged = 0;
+    std::size_t unsent = 0;
+};
+SendQueue tcp_send_queue(const Socket& socket);
+
+// Reads and throws away up to `most` bytes of what has arrived, without waiting. A socket closed with data
+// unread resets its connection, and what it had still to send is lost.
+void tcp_discard_input(const Socket& socket, std::size_t most);
+
 // One read of at most `most` bytes. No text means that the connection is gone.
 std::string tcp_recv_string(const Socket& socket, int most);
 

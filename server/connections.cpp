@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <thread>
 
 #include "base/fatal.h"
 #include "base/tables.h"
@@ -107,6 +108,28 @@ bool offer(const Socket& socket, Backlog& backlog) {
     return true;
 }
 
+// A tick in which the socket took nothing and the peer's machine acknowledged nothing counts towards the
+// stall, while the backlog waits or the system holds bytes that it cannot send. Those that it has sent and
+// waits to hear of are not counted: a living machine answers them, and one out of reach is silent.
+void count_stall(ServerPlayer& player, std::size_t handed, bool left) {
+    Backlog& backlog = player.backlog;
+    const SendQueue queue = tcp_send_queue(player.socket);
+    const bool taken = handed > 0 || backlog.unacknowledged > queue.unacknowledged;
+    const bool owed = left || queue.unsent > 0;
+    backlog.stalled_ticks = owed && !taken ? backlog.stalled_ticks + 1 : 0;
+    backlog.unacknowledged = queue.unacknowledged;
+}
+
+// A machine that has answered since the stall began is there, and takes nothing. One that has not is out of
+// reach: the limit on silence is for it, unless lines pile up in the backlog meanwhile.
+bool stalled_past_limit(const ServerState& state, int slot, bool left) {
+    const Backlog& backlog = state.players[slot].backlog;
+    if (backlog.stalled_ticks <= max_stalled_ticks) return false;
+    if (left) return true;
+    const std::optional<std::chrono::milliseconds> silence = state.peer_silence(state.players[slot].socket);
+    return !silence || *silence < std::chrono::milliseconds(backlog.stalled_ticks * tick_ms);
+}
+
 } // namespace
 
 void open_server_socket(ServerState& state, std::uint16_t port) {
@@ -166,11 +189,11 @@ bool send_backlog(ServerState& state, int slot) {
 
 void send_backlogs(ServerState& state) {
     for (int slot = 0; slot < player_slots; ++slot) {
-        Backlog& backlog = state.players[slot].backlog;
-        const std::size_t waiting = backlog.size();
+        const std::size_t waiting = state.players[slot].backlog.size();
         const bool left = send_backlog(state, slot);
-        backlog.stalled_ticks = left && backlog.size() == waiting ? backlog.stalled_ticks + 1 : 0;
-        if (backlog.stalled_ticks > max_stalled_ticks) release_slot(state, slot, Parting::stalled);
+        if (!is_connected(state, slot)) continue;
+        count_stall(state.players[slot], waiting - state.players[slot].backlog.size(), left);
+        if (stalled_past_limit(state, slot, left)) release_slot(state, slot, Parting::stalled);
     }
 }
 
@@ -189,10 +212,24 @@ void drop_client(ServerState& state, int slot, Parting why) {
     if (!is_connected(state, slot)) return;
     const Socket socket = release_slot(state, slot, why);
     if (!behind) tcp_send_nowait(socket, "bye bye\r\n");
+    tcp_discard_input(socket, max_discarded_input);
 }
 
-void close_all_sockets(ServerState& state) {
-    for (int slot = 0; slot < player_slots; ++slot) drop_client(state, slot, Parting::server_stops);
+// The goodbye joins the backlogs, so that it goes only after all that waited, and the backlogs go out side
+// by side, so that the limit holds however many clients read nothing.
+void close_all_sockets(ServerState& state, std::chrono::milliseconds limit) {
+    broadcast(state, "bye bye");
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        bool any_left = false;
+        for (int slot = 0; slot < player_slots; ++slot) any_left = send_backlog(state, slot) || any_left;
+        if (!any_left || std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(goodbye_nap);
+    }
+    for (int slot = 0; slot < player_slots; ++slot) {
+        if (is_connected(state, slot))
+            tcp_discard_input(release_slot(state, slot, Parting::server_stops), max_discarded_input);
+    }
     state.server_socket.reset();
     state.socket_set.reset();
 }

@@ -26,7 +26,7 @@ void send_table_to_all(ServerState& state, const Listing& lines);
 // Gives a client's socket as much of its backlog as it takes now. Answers whether anything is left.
 bool send_backlog(ServerState& state, int slot);
 
-// Once a tick, after everything else. Drops the clients whose sockets have taken nothing for too long.
+// Once a tick, after everything else. Drops the clients whose machines have taken nothing for too long.
 void send_backlogs(ServerState& state);
 
 // Once a tick. Drops the clients whose machines have shown no sign of life for longer than the limit; they
@@ -40,6 +40,8 @@ enum class Parting : std::uint8_t { left, line_too_long, silent, backlog_full, s
 // Nobody else is told, and the master stays who he is.
 void drop_client(ServerState& state, int slot, Parting why);
 
-void close_all_sockets(ServerState& state);
+// Gives each client what waits for it and then its goodbye, to all of them together for no longer than the
+// limit; what has not gone by then is lost.
+void close_all_sockets(ServerState& state, std::chrono::milliseconds limit);
 
 } // namespace Vor_Server

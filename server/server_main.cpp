@@ -1,6 +1,7 @@
 #include "server/server_main.h"
 
 #include "base/trace.h"
+#include "data/limits.h"
 #include "platform/events.h"
 #include "platform/system.h"
 #include "platform/tick_timer.h"
@@ -47,6 +48,7 @@ void server_main(const Arguments& arguments, std::uint16_t port) {
     load_scenario(state, arguments.empty() ? default_scenario_file : arguments.front());
     open_server_socket(state, port);
     event_loop(state);
+    close_all_sockets(state, goodbye_limit);
     trace("exitting ..\n");
 }
 

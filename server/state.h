@@ -43,8 +43,9 @@ struct BacklogBlock {
 struct Backlog {
     std::deque<std::shared_ptr<BacklogBlock>> blocks;
     std::size_t sent = 0;
-    std::size_t owed = 0;  // the bytes that have still to go
-    int stalled_ticks = 0; // in a row, with something waiting and nothing taken
+    std::size_t owed = 0;           // the bytes that have still to go
+    int stalled_ticks = 0;          // in a row, with something owed and nothing taken by the machine
+    std::size_t unacknowledged = 0; // of what the socket took, as the system told at the end of the last tick
 
     std::size_t size() const { return owed; }
     // What it keeps, each block that it shares counted whole, with what the block's allocation adds.

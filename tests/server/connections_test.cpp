@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "data/limits.h"
 #include "server/connections.h"
 #include "server/network_step.h"
@@ -7,6 +9,7 @@
 namespace {
 
 using namespace testing;
+using namespace Vor_Config;
 using namespace Vor_Data_Server;
 using namespace Vor_Server;
 using namespace Vor_Test;
@@ -32,7 +35,7 @@ TEST(Joining, TheFirstPlayerIsTheMasterAndTheNinthIsRefused) {
     EXPECT_THAT(peers[8].lines_until("never"), ElementsAre("server full"));
     EXPECT_TRUE(peers[8].closed());
 
-    EXPECT_THAT(output_of([&] { close_all_sockets(game.state); }),
+    EXPECT_THAT(output_of([&] { close_all_sockets(game.state, goodbye_limit); }),
                 ContainsRegex("\\(player 7\\) : the server stopping\n$"));
     EXPECT_EQ(peers[7].lines_until("never").back(), "bye bye");
 }
@@ -56,6 +59,53 @@ TEST(Joining, AFloodOfConnectionsIsAcceptedOneATickWithALineEachAsItComesAndAsIt
     EXPECT_EQ(count_of(console, "myaccept : "), crowd_size);
     EXPECT_EQ(count_of(console, "\n"), 2 * crowd_size);
     EXPECT_EQ(count_of(console, ") : left\n"), crowd_size);
+}
+
+// One is owed far more than the system's buffers hold, and has sent a line that the server has not read,
+// which closing its socket must not answer with a reset.
+TEST(Stopping, EachClientGetsWhatWaitedAndThenItsGoodbye) {
+    ServedGame game;
+    make_small_world(game.state, {512, 256});
+    Guest anna = game.join();
+    Guest bert = game.join();
+    anna.heard();
+    bert.heard();
+    game.order(anna, "tile ?");
+    anna.send("ping\r\n");
+
+    Lines annas;
+    std::thread reader([&] { annas = anna.lines_until("never"); });
+    const std::string console = output_of([&] { close_all_sockets(game.state, goodbye_limit); });
+    reader.join();
+
+    EXPECT_THAT(console, MatchesRegex("disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 0\\) : "
+                                      "the server stopping\n"
+                                      "disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 1\\) : "
+                                      "the server stopping\n"));
+    ASSERT_EQ(annas.size(), 512 * 256 / 2 + 2);
+    EXPECT_THAT(annas.front(), StartsWith("tile 0 "));
+    EXPECT_EQ(annas.end()[-2], "request_end");
+    EXPECT_EQ(annas.back(), "bye bye");
+    EXPECT_TRUE(anna.closed());
+    EXPECT_THAT(bert.lines_until("never"), ElementsAre("bye bye"));
+}
+
+// The other reads nothing and lets its window shut, with much more waiting for it.
+TEST(Stopping, OneWhoReadsNothingHoldsUpTheOthersGoodbyeNoLongerThanTheLimit) {
+    ServedGame game;
+    Guest anna = game.join();
+    Guest bert = game.join(4096);
+    anna.heard();
+    for (int line = 0; line < 4096; ++line) send_line(game.state, 1, std::string(1000, 'x'));
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string console = output_of([&] { close_all_sockets(game.state, goodbye_limit); });
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_THAT(console, ContainsRegex("\\(player 1\\) : the server stopping\n$"));
+    EXPECT_THAT(anna.lines_until("never"), ElementsAre("bye bye"));
+    EXPECT_THAT(bert.lines_until("never"), Not(Contains("bye bye")));
+    // Only against a hang: the stop waits the limit for the one who reads nothing, and no longer.
+    EXPECT_LT(took, 10 * goodbye_limit);
 }
 
 class Connections : public TwoPlayers {

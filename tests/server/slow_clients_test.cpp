@@ -107,17 +107,18 @@ TEST_F(SlowClients, OneOwedTheWidestTurnsEndTheLongestAnswerAndABusyTickStaysAnd
 TEST_F(SlowClients, OneWhoStopsReadingIsDroppedAfterTenSecondsOfTicksAndNotBefore) {
     order(anna, "tile ?");
     // The system's buffers take a share at first, and a busy system may find room for a little more later:
-    // what counts is the run of ticks in which the socket took nothing.
+    // what counts is the run of ticks in which nothing more reached the client's machine.
     int stalled = 0;
     std::string console;
     for (int ticks = 0; ticks < 100 * max_stalled_ticks; ++ticks) {
-        const std::size_t waiting = annas_backlog().size();
+        const std::size_t arrived = anna.unread();
         console = tick();
         if (is_free_slot(state.players[0])) break;
         ASSERT_EQ(console, "");
-        stalled = annas_backlog().size() == waiting ? stalled + 1 : 0;
+        stalled = anna.unread() == arrived ? stalled + 1 : 0;
     }
-    EXPECT_EQ(stalled, max_stalled_ticks);
+    // Its machine may acknowledge the last bytes that arrived a tick after them.
+    EXPECT_THAT(stalled, AnyOf(max_stalled_ticks - 1, max_stalled_ticks));
     EXPECT_THAT(console, MatchesRegex(anna_dropped("nothing taken for ten seconds")));
     EXPECT_THAT(order(bert, "ping"), IsEmpty());
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
@@ -280,6 +281,78 @@ TEST_F(SlowClients, AResetConnectionFreesItsSlotWhileItsAnswerWaits) {
     EXPECT_TRUE(is_free_slot(state.players[0]));
     order(bert, "ping");
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
+}
+
+// A client whose small window is full and who reads nothing more: the rest of what it is owed waits in the
+// server's system, and its machine still answers.
+class ClosedWindow : public TwoPlayers {
+protected:
+    static constexpr int small_window = 4096;
+
+    ClosedWindow() {
+        for (int line = 0; line < 64; ++line) send_line(state, 2, std::string(1000, 'x'));
+        tick();
+        for (std::size_t arrived = SIZE_MAX; arrived != cara.unread();) {
+            arrived = cara.unread();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    const Backlog& caras_backlog() const { return state.players[2].backlog; }
+
+    static std::string cara_dropped(std::string_view why) {
+        return fmt::format("disconnected from : ipaddress 127.0.0.1:[0-9]+ \\(player 2\\) : {}\n", why);
+    }
+
+    Guest cara = join(small_window);
+};
+
+TEST_F(ClosedWindow,
+       OneWhoseMachineTakesNothingIsDroppedForThatAfterTenSecondsOfTicksThoughTheSystemHoldsIt) {
+    ASSERT_EQ(caras_backlog().size(), 0U);
+    ASSERT_GT(Vor_Net::tcp_send_queue(cara.seat()).unsent, 0U);
+    // The first tick sees what arrived after the last one looked.
+    ASSERT_EQ(tick(), "");
+    const int stalled = caras_backlog().stalled_ticks;
+    ASSERT_LE(stalled, 2);
+    for (int ticks = stalled; ticks < max_stalled_ticks; ++ticks) {
+        ASSERT_EQ(tick(), "") << ticks;
+        ASSERT_FALSE(is_free_slot(state.players[2])) << ticks;
+    }
+    EXPECT_THAT(tick(), MatchesRegex(cara_dropped("nothing taken for ten seconds")));
+    EXPECT_TRUE(is_free_slot(state.players[2]));
+    EXPECT_THAT(order(bert, "ping"), IsEmpty());
+    EXPECT_THAT(bert.heard(), Contains("pong"));
+}
+
+// A machine out of reach answers nothing: the limit on silence is for it, and it is dropped for taking
+// nothing only once it answers again.
+TEST_F(ClosedWindow, OneWhoseMachineIsOutOfReachIsLeftToTheLimitOnSilence) {
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds caras = silent_peer_limit;
+    state.peer_silence = [&](const Vor_Net::Socket& socket) {
+        return std::optional(socket.get() == state.players[2].socket.get() ? caras : 0ms);
+    };
+    for (int ticks = 0; ticks < 3 * max_stalled_ticks; ++ticks) ASSERT_EQ(tick(), "") << ticks;
+    EXPECT_GT(caras_backlog().stalled_ticks, max_stalled_ticks);
+    caras = 0ms;
+    EXPECT_THAT(tick(), MatchesRegex(cara_dropped("nothing taken for ten seconds")));
+}
+
+// What its machine takes counts, however little. It opens its window again only once much of its buffer is
+// free, so that one who reads a little less than what has arrived takes nothing as far as the server sees.
+TEST_F(ClosedWindow, OneWhoReadsWhatHasArrivedEveryFewSecondsStays) {
+    for (int line = 0; line < 1024; ++line) send_line(state, 2, std::string(1000, 'x'));
+    for (int reads = 0; reads < 5; ++reads) {
+        for (int ticks = 0; ticks < max_stalled_ticks - 5; ++ticks) ASSERT_EQ(tick(), "") << reads;
+        const std::size_t held = Vor_Net::tcp_send_queue(cara.seat()).unacknowledged;
+        EXPECT_THAT(cara.lines_within(cara.unread()), Not(IsEmpty())) << reads;
+        // Its machine acknowledges what comes in after a while of its own, which the ticks here do not wait.
+        EXPECT_TRUE(eventually([&] { return Vor_Net::tcp_send_queue(cara.seat()).unacknowledged < held; }))
+            << reads;
+    }
+    EXPECT_GT(caras_backlog().size() + Vor_Net::tcp_send_queue(cara.seat()).unacknowledged, 0U);
+    EXPECT_FALSE(is_free_slot(state.players[2]));
 }
 
 using SilentClients = TwoPlayers;

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,8 +41,10 @@ int new_socket() {
 
 } // namespace
 
-Peer Peer::connect_to(std::uint16_t port) {
+Peer Peer::connect_to(std::uint16_t port, int receive_buffer) {
     Peer peer(new_socket());
+    if (receive_buffer > 0)
+        setsockopt(peer.descriptor_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in address = loopback(port);
     if (connect(peer.descriptor_, generic(address), sizeof address) != 0) fatal("nobody listens on {}", port);
     return peer;
@@ -106,6 +109,12 @@ bool Peer::receive(std::chrono::milliseconds patience, std::size_t most) {
     received_.append(block.data(), count);
     bytes_received_ += static_cast<std::size_t>(count);
     return !closed_;
+}
+
+std::size_t Peer::unread() const {
+    int bytes = 0;
+    ioctl(descriptor_, FIONREAD, &bytes);
+    return static_cast<std::size_t>(bytes);
 }
 
 Lines Peer::take_lines(std::size_t length) {

@@ -14,8 +14,9 @@ using Lines = std::vector<std::string>;
 
 class Peer {
 public:
-    // Connects to this machine. A failure is fatal.
-    static Peer connect_to(std::uint16_t port);
+    // Connects to this machine, with the system's receive buffer of that size if one is given, so that little
+    // of what is sent waits there. A failure is fatal.
+    static Peer connect_to(std::uint16_t port, int receive_buffer = 0);
     // Listens on a port that the system picks.
     static Peer listen();
 
@@ -39,6 +40,9 @@ public:
 
     // Reads no more than `most` bytes, of those that have arrived, and gives the lines that are complete.
     Lines lines_within(std::size_t most);
+
+    // What the system holds for this side unread.
+    std::size_t unread() const;
 
     // Whether reading has met the end of the connection.
     bool closed() const { return closed_; }

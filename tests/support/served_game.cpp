@@ -59,9 +59,10 @@ ServedGame::ServedGame() {
     });
 }
 
-Guest ServedGame::join() {
+Guest ServedGame::join(int receive_buffer) {
     const ServerPlayer* seat = find_first(state.players, is_free_slot);
-    Guest guest(Peer::connect_to(port), state, seat ? static_cast<int>(seat - state.players.data()) : -1);
+    Guest guest(Peer::connect_to(port, receive_buffer), state,
+                seat ? static_cast<int>(seat - state.players.data()) : -1);
     tick_when_ready({&state.server_socket});
     return guest;
 }

@@ -46,8 +46,8 @@ class ServedGame {
 public:
     ServedGame();
 
-    // Connects, and lets the server accept.
-    Guest join();
+    // Connects, and lets the server accept. A receive buffer is as for Peer::connect_to.
+    Guest join(int receive_buffer = 0);
 
     // One tick. Gives what the server wrote to its console.
     std::string tick();
