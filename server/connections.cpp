@@ -183,7 +183,7 @@ void send_table_to_all(ServerState& state, const Listing& lines) {
 bool send_backlog(ServerState& state, int slot) {
     if (!is_connected(state, slot)) return false;
     ServerPlayer& player = state.players[slot];
-    if (!offer(player.socket, player.backlog)) release_slot(state, slot, Parting::left);
+    if (!offer(player.socket, player.backlog)) release_slot(state, slot, why_ended(state, slot));
     return player.backlog.size() > 0;
 }
 
@@ -204,6 +204,11 @@ void drop_silent_clients(ServerState& state, std::chrono::milliseconds limit) {
             state.peer_silence(state.players[slot].socket);
         if (silence && *silence > limit) release_slot(state, slot, Parting::silent);
     }
+}
+
+Parting why_ended(const ServerState& state, int slot) {
+    const std::optional<std::chrono::milliseconds> silence = state.peer_silence(state.players[slot].socket);
+    return silence && *silence >= silent_peer_limit ? Parting::silent : Parting::left;
 }
 
 // The goodbye follows what was waiting, and only when the socket has taken all of that.

@@ -37,6 +37,10 @@ void drop_silent_clients(ServerState& state, std::chrono::milliseconds limit);
 // or fails from its side has left.
 enum class Parting : std::uint8_t { left, line_too_long, silent, backlog_full, stalled, server_stops };
 
+// Why a connection ended or failed: the system gives up on one whose peer's machine has been silent for the
+// limit on silence, and that client was lost, not gone of its own accord.
+Parting why_ended(const ServerState& state, int slot);
+
 // Nobody else is told, and the master stays who he is.
 void drop_client(ServerState& state, int slot, Parting why);
 

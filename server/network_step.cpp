@@ -54,7 +54,7 @@ void read_client(ServerState& state, int slot) {
     player.line_buffer += text;
     process_lines(state, slot);
     if (text.empty()) {
-        drop_client(state, slot, Parting::left);
+        drop_client(state, slot, why_ended(state, slot));
     } else if (player.line_buffer.size() > max_client_line) {
         drop_client(state, slot, Parting::line_too_long);
     }

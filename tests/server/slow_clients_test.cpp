@@ -373,6 +373,20 @@ TEST_F(SilentClients, OneWhoseMachineShowsNoSignOfLifeForTheLimitIsDroppedAndGet
     EXPECT_THAT(bert.heard(), ElementsAre("pong"));
 }
 
+// The system gives up on a connection whose peer has been silent for the limit, as the tick does; whichever
+// comes first, the console says that the client was lost.
+TEST_F(SilentClients, AConnectionThatEndsAfterTheLimitOnSilenceWasLostNotLeft) {
+    using namespace std::chrono_literals;
+    state.peer_silence = [&](const Vor_Net::Socket& socket) {
+        return std::optional(socket.get() == state.players[0].socket.get() ? silent_peer_limit
+                                                                           : silent_peer_limit - 1ms);
+    };
+    bert.close();
+    EXPECT_THAT(tick_for(bert), HasSubstr("(player 1) : left\n"));
+    anna.reset();
+    EXPECT_THAT(tick_for(anna), MatchesRegex(anna_dropped("silent")));
+}
+
 // The tick gives up at the limit that the probes leave, not at the first probe and not later.
 TEST_F(SilentClients, TheTickDropsOneWhoseMachineIsSilentPastTheLimitAndNoSooner) {
     using namespace std::chrono_literals;
