@@ -209,4 +209,15 @@ TEST(StartingSdl, AFailureIsFatalAndGivesTheReason) {
                 ThrowsMessage<std::runtime_error>(MatchesRegex("cannot start SDL: .+")));
 }
 
+// No X server listens there, so every try fails as fast as it can.
+TEST(StartingSdl, AnXDisplayThatDoesNotOpenIsTriedForAWhileAndNamed) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", ":65432", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([] { const Library sdl = start_sdl(Display::desktop); },
+                ThrowsMessage<std::runtime_error>(
+                    MatchesRegex("cannot open the display :65432 \\(tried for 2000 ms\\): .+")));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, display_patience);
+}
+
 } // namespace
