@@ -1,5 +1,8 @@
 #include "platform/events.h"
 
+#include <algorithm>
+#include <array>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -24,6 +27,22 @@ struct EventText {
         return fmt::format("SDL_UserEvent {}", SDL_UserEvent::code);
     }
 };
+
+// All that SDL's queue holds.
+constexpr int sdl_queue_length = 128;
+
+bool escape_waits() {
+    std::array<::SDL_Event, sdl_queue_length> presses{};
+    const int count = SDL_PeepEvents(presses.data(), sdl_queue_length, SDL_PEEKEVENT, SDL_KEYDOWNMASK);
+    return std::any_of(presses.begin(), presses.begin() + std::max(count, 0),
+                       [](const ::SDL_Event& press) { return press.key.keysym.sym == SDLK_ESCAPE; });
+}
+
+void drop_motion() {
+    std::array<::SDL_Event, sdl_queue_length> motion{};
+    while (SDL_PeepEvents(motion.data(), sdl_queue_length, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) > 0) {
+    }
+}
 
 } // namespace
 
@@ -62,6 +81,19 @@ void stop_on_quit(std::string_view work) {
     ::SDL_Event event{};
     if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0)
         Vor_Base::fatal("{}: stopped by a quit", work);
+}
+
+void leave_if_asked() {
+    // Only the thread that owns the video comes here.
+    static std::chrono::steady_clock::time_point next_look;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_look) return;
+    next_look = now + leave_check_interval;
+
+    SDL_PumpEvents();
+    drop_motion();
+    ::SDL_Event quit{};
+    if (SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0 || escape_waits()) throw LeaveAsked{};
 }
 
 std::string show_event(const SDL_Event& event) {

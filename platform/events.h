@@ -1,6 +1,7 @@
 // SDL's events, decoded into the five kinds that the game tells apart.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,6 +63,18 @@ bool post_user_event(std::uint8_t type, std::uintptr_t data = 0);
 // For long work that keeps the event loop waiting, such as reading a packed file: a fatal error that names
 // the work, if a quit waits in SDL's queue. The quit stays there for the event loop.
 void stop_on_quit(std::string_view work);
+
+// What leave_if_asked throws: the long work is left, and its caller leaves as the player would from the game.
+struct LeaveAsked {};
+
+// The most that long work on the thread that owns the video goes between two looks at SDL's events.
+constexpr std::chrono::milliseconds leave_check_interval{20};
+
+// For long work that keeps the event loop waiting, such as the client's start: called between files and
+// between the entries of a folder, it looks at SDL's events at most once in leave_check_interval, and throws
+// LeaveAsked on a quit (a closed window, or SIGINT or SIGTERM, which SDL turns into one) or an Escape. The
+// other events stay for the event loop, all but the pointer's motion, which would fill SDL's queue.
+void leave_if_asked();
 
 std::string show_event(const SDL_Event& event);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -42,13 +43,32 @@ void stop_ignoring_interrupts() {
     sigaction(SIGINT, &by_default, nullptr);
 }
 
+// The display that SDL's X driver opens, if that is the driver; none otherwise.
+const char* x_display() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string_view(driver) == "x11" ? std::getenv("DISPLAY") : nullptr;
+}
+
+void start_video() {
+    const auto give_up = std::chrono::steady_clock::now() + display_patience;
+    while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const char* display = x_display();
+        if (!display) fatal("cannot start SDL: {}", get_error());
+        if (std::chrono::steady_clock::now() >= give_up)
+            fatal("cannot open the display {} (tried for {} ms): {}", display, display_patience.count(),
+                  get_error());
+        sdl_delay(static_cast<std::uint32_t>(display_retry_interval.count()));
+    }
+}
+
 } // namespace
 
 Library start_sdl(Display display) {
     choose_drivers(display);
     stop_ignoring_interrupts();
     Library sdl(quit_sdl);
-    if (sdl_init(sdl_init_everything) != 0) fatal("cannot start SDL: {}", get_error());
+    if (sdl_init(sdl_init_everything & ~sdl_init_video) != 0) fatal("cannot start SDL: {}", get_error());
+    start_video();
     return sdl;
 }
 

@@ -1,6 +1,7 @@
 // Starting and stopping SDL, its clock, and its keyboard settings.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -10,7 +11,13 @@ namespace FFI_SDL {
 
 enum class Display : std::uint8_t { none, desktop };
 
-// Starts all of SDL, with no need of a sound card. A failure is fatal.
+// The X server now and then hangs up on a connection made just after another closed, as SDL's own look at
+// the display makes one: an X display that does not open is tried again, once in display_retry_interval,
+// until this long has passed.
+constexpr std::chrono::milliseconds display_patience{2000};
+constexpr std::chrono::milliseconds display_retry_interval{50};
+
+// Starts all of SDL, with no need of a sound card. A failure is fatal; that of an X display names it.
 Library start_sdl(Display display);
 
 // Turns on key translation and key repeat, and drops the events that neither program wants.

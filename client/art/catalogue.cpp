@@ -14,6 +14,7 @@
 #include "data/limits.h"
 #include "data/quoted_text.h"
 #include "data/util.h"
+#include "platform/events.h"
 
 namespace Vor_Art {
 
@@ -79,6 +80,7 @@ void scan_unit(std::vector<ProtoAnim>& catalogue, Account& kept, std::string_vie
 void scan_unit_folder(std::vector<ProtoAnim>& catalogue, Account& kept, std::string_view folder) {
     if (!is_installed_folder(folder)) return;
     for (const auto& listed : std::filesystem::directory_iterator(installation_path(folder))) {
+        FFI_SDL::leave_if_asked();
         const std::string name = listed.path().filename();
         for (const std::string_view suffix : {".INI", ".ini"}) {
             const std::string path = fmt::format(R"({0}\{1}\{1}{2})", folder, name, suffix);

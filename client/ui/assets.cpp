@@ -9,6 +9,7 @@
 #include "client/render/images.h"
 #include "client/render/text.h"
 #include "data/limits.h"
+#include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/surfaces.h"
 #include "platform/system.h"
@@ -50,26 +51,33 @@ Vor_Art::Animation counted_animation(ClientState& state, std::string_view path,
 }
 
 void load_fonts(ClientState& state) {
+    leave_if_asked();
     if (is_installed_file(font_file)) state.font = open_font(checked_font_file(font_file), font_size);
     if (!state.font) fatal("the font {} is missing or damaged", font_file);
     if (const std::string fault = font_fault(state.font); !fault.empty()) fatal("{}: {}", font_file, fault);
 
+    leave_if_asked();
     state.console_font = counted_picture(state, console_font_file, load_image(console_font_file));
     prepare_glyph_strip(state.console_font);
 }
 
 void load_art(ClientState& state) {
-    for (const ArtFile& file : art_files)
+    for (const ArtFile& file : art_files) {
+        leave_if_asked();
         state.art_images[file.index] = counted_picture(state, file.path, load_image_keyed(file.path));
+    }
+    leave_if_asked();
     state.art_images[sheet::fog.slot] = counted_picture(state, fog_file, load_shadow_image(fog_file));
     find_clear_fog(state);
     for (int owner = 0; owner < palette_count; ++owner) {
+        leave_if_asked();
         const std::string path = palette_file(owner);
         state.palette_images[owner] = counted_picture(state, path, load_palette_image(path));
     }
 
     state.map_surface = copy_surface(state.screen);
     if (!state.map_surface) fatal("cannot make the map's surface: {}", get_error());
+    leave_if_asked();
     state.cursor_animation = counted_animation(state, cursor_file, Vor_Art::load_animation(cursor_file));
     state.unit_art = Vor_Art::scan_all_units();
 }

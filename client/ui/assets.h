@@ -5,7 +5,8 @@
 
 namespace Vor_Ui {
 
-// Both need the screen, and the first needs SDL_ttf.
+// Both need the screen, and the first needs SDL_ttf. Between files, both throw FFI_SDL::LeaveAsked where the
+// player asks to leave.
 void load_fonts(ClientState& state);
 void load_art(ClientState& state);
 

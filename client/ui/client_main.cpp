@@ -8,6 +8,7 @@
 #include "client/ui/joining.h"
 #include "data/lexer.h"
 #include "data/quoted_text.h"
+#include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/surfaces.h"
 #include "platform/system.h"
@@ -69,18 +70,20 @@ SurfaceRef open_screen(bool full_screen) {
     return screen;
 }
 
-} // namespace
+// False where the player asked to leave, which a long start must not keep waiting.
+bool load_installation(ClientState& state) {
+    try {
+        load_fonts(state);
+        Vor_Console::open_console(state);
+        load_art(state);
+        return true;
+    } catch (const LeaveAsked&) {
+        return false;
+    }
+}
 
-void client_main(const Arguments& arguments, std::uint16_t port) {
-    const bool full_screen = wants_full_screen(arguments);
-    Client client;
+void play(Client& client, bool full_screen, std::uint16_t port) {
     ClientState& state = client.state;
-
-    state.screen = open_screen(full_screen);
-    client.ttf = start_ttf();
-    load_fonts(state);
-    Vor_Console::open_console(state);
-    load_art(state);
     if (full_screen) {
         grab_input(sdl_grab_on);
         warp_mouse(screen_centre);
@@ -91,6 +94,16 @@ void client_main(const Arguments& arguments, std::uint16_t port) {
         start_game_screen(state);
         run_game_screen(state);
     }
+}
+
+} // namespace
+
+void client_main(const Arguments& arguments, std::uint16_t port) {
+    const bool full_screen = wants_full_screen(arguments);
+    Client client;
+    client.state.screen = open_screen(full_screen);
+    client.ttf = start_ttf();
+    if (load_installation(client.state)) play(client, full_screen, port);
     trace("exitting ..\n");
 }
 

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -125,6 +127,55 @@ TEST_F(Events, TheWatcherAlsoPostsOnceASecondAfterItsArmingWithNothingToRead) {
     }
 }
 
+// As long work calls it between its files, for a few of its intervals.
+bool leaves() {
+    const auto end = std::chrono::steady_clock::now() + 4 * leave_check_interval;
+    try {
+        while (std::chrono::steady_clock::now() < end) leave_if_asked();
+    } catch (const LeaveAsked&) {
+        return true;
+    }
+    return false;
+}
+
+::SDL_Event key_press(SDLKey sym) {
+    ::SDL_Event press{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED}};
+    press.key.keysym.sym = sym;
+    return press;
+}
+
+TEST_F(Events, LongWorkIsLeftOnAQuitOrAnEscapeAndLeavesTheOtherPressesQueued) {
+    const ::SDL_Event quit{.type = SDL_QUIT};
+    const ::SDL_Event click{.button = {SDL_MOUSEBUTTONDOWN, 0, 1, 1, 10, 10}};
+    const std::pair<std::vector<::SDL_Event>, bool> cases[] = {
+        {{}, false},
+        {{key_press(SDLK_a), click}, false},
+        {{key_press(SDLK_a), key_press(SDLK_ESCAPE)}, true},
+        {{click, quit}, true},
+    };
+    for (const auto& [pushed, left] : cases) {
+        for (::SDL_Event event : pushed) SDL_PushEvent(&event);
+        EXPECT_EQ(leaves(), left) << pushed.size();
+        int kept = 0;
+        while (poll_event()) ++kept;
+        EXPECT_EQ(kept, left ? kept : std::ssize(pushed));
+    }
+
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    EXPECT_TRUE(leaves()) << "SDL makes a quit of SIGTERM";
+}
+
+// Pointer motion would fill the queue during a long start, and then a press that comes after it is lost.
+TEST_F(Events, LongWorkDropsThePointersMotionSoThatAnEscapeFindsRoom) {
+    ::SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION}};
+    while (SDL_PushEvent(&motion) == 0) {
+    }
+    EXPECT_FALSE(leaves());
+    ::SDL_Event escape = key_press(SDLK_ESCAPE);
+    ASSERT_EQ(SDL_PushEvent(&escape), 0);
+    EXPECT_TRUE(leaves());
+}
+
 // What this side sends does not end the silence; the peer's system acknowledging it does.
 TEST(PeerSilence, EndsWithWhatThePeerSendsOrAcknowledges) {
     using namespace std::chrono_literals;
@@ -156,6 +207,17 @@ TEST(StartingSdl, AFailureIsFatalAndGivesTheReason) {
     setenv("SDL_VIDEODRIVER", "no such driver", 1);
     EXPECT_THAT([] { const Library sdl = start_sdl(Display::desktop); },
                 ThrowsMessage<std::runtime_error>(MatchesRegex("cannot start SDL: .+")));
+}
+
+// No X server listens there, so every try fails as fast as it can.
+TEST(StartingSdl, AnXDisplayThatDoesNotOpenIsTriedForAWhileAndNamed) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", ":65432", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([] { const Library sdl = start_sdl(Display::desktop); },
+                ThrowsMessage<std::runtime_error>(
+                    MatchesRegex("cannot open the display :65432 \\(tried for 2000 ms\\): .+")));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, display_patience);
 }
 
 } // namespace

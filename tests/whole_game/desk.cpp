@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include <arpa/inet.h>
 
@@ -61,11 +62,19 @@ Desk::Desk(const std::string& name) : folder_(std::filesystem::absolute(name)) {
                     folder_ / "client.log");
 }
 
+// The X server now and then hangs up on a connection made just after another closed: xdotool then does
+// nothing, and says that it cannot open the display.
 void Desk::xdotool(const std::vector<std::string>& words) const {
+    constexpr int tries = 20;
     std::vector<std::string> command = {"env", display_, "xdotool"};
     command.insert(command.end(), words.begin(), words.end());
-    Process tool(command, folder_ / "xdotool.log");
-    if (tool.exit_status() != 0) fatal("xdotool failed: {}", tool.output());
+    for (int tried = 1;; ++tried) {
+        Process tool(command, folder_ / "xdotool.log");
+        if (tool.exit_status() == 0) return;
+        if (tried == tries || tool.output().find("Can't open display") == std::string::npos)
+            fatal("xdotool failed: {}", tool.output());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 // Keys are held as long as a finger would: SDL over SDL 2 can miss a release that comes with its press.

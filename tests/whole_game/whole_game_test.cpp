@@ -231,4 +231,36 @@ TEST_F(WholeGame, TwoPlayersPlayATurnAndLeave) {
     expect_orderly_end(*server);
 }
 
+// The starter content with 20,000 more unit folders, which share one INI file, takes some seconds to start.
+TEST(LongStart, IsLeftByEscapeOrSigtermWhileTheUnitFoldersAreScanned) {
+    const ScratchFolder folder;
+    Process starter({STARTER_PROGRAM, "game"}, folder.path() / "starter.log");
+    ASSERT_EQ(starter.exit_status(), 0) << starter.output();
+    std::filesystem::current_path("game");
+    const std::filesystem::path units = "art/units";
+    for (int drill = 0; drill < 20'000; ++drill) {
+        const std::string name = fmt::format("Drill{:05}", drill);
+        std::filesystem::create_directory(units / name);
+        std::filesystem::create_hard_link(units / "Wagoner/Wagoner.ini", units / name / (name + ".ini"));
+    }
+
+    const std::pair<std::string, std::function<void(Desk&)>> ways[] = {
+        {"escape",
+         [](Desk& desk) {
+             desk.point_at(screen_centre);
+             desk.press("Escape");
+         }},
+        {"sigterm", [](Desk& desk) { desk.client().signal(SIGTERM); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        Desk desk(way);
+        ASSERT_TRUE(desk.client().prints("scanning unit : Drill")) << desk.client().output();
+        leave(desk);
+        EXPECT_EQ(desk.client().exit_status(), 0) << way;
+        const std::string output = desk.client().output();
+        EXPECT_TRUE(output.ends_with("exitting ..\n")) << way;
+        EXPECT_EQ(output.find("CIV3PTW"), std::string::npos) << way << ": the scan ran to its end";
+    }
+}
+
 } // namespace
