@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "base/fatal.h"
 #include "base/staged_file.h"
@@ -92,10 +94,23 @@ void unpack_with_progress(const FileKind& kind, ByteReader& packed, std::string_
     Vor_Unpack::explode(packed, write_block, in_percent(progress, "unpacking", packed.size()));
 }
 
+// The copy replaces only an earlier copy: a file of its name that holds anything else, such as a save that an
+// older version let a player make under that name, is not the game's to replace.
+void require_own_copy() {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(unpacked_file, error))) return;
+    ByteReader earlier(std::filesystem::path(unpacked_file), unpacked_file);
+    const std::string head = earlier.read_chars(std::min<std::int64_t>(earlier.size(), tag_size));
+    if (std::ranges::none_of(file_kinds,
+                             [&](const FileKind& kind) { return head.starts_with(kind.plain_head); }))
+        fatal("{} holds no copy that the game unpacked, and stays as it is", unpacked_file);
+}
+
 // The copy gets its name last, so that another program in the same folder never meets half of it. Once it
 // has, the file is read and the copy whole, so what fails after that is only said.
 GameFile unpack_and_parse(const FileKind& kind, ByteReader& packed, std::string_view name,
                           const ProgressAction& progress) {
+    require_own_copy();
     StagedFile copy(unpacked_file);
     unpack_with_progress(kind, packed, name, copy, progress);
     ByteReader input(copy.close(), fmt::format("{} (unpacked)", name));

@@ -170,6 +170,27 @@ TEST_F(GameFiles, AnUnpackingIsReadWhereTheFolderCannotBeSynced) {
     EXPECT_THAT(list_folder(), ElementsAre("game.sav", "tmp.dat"));
 }
 
+// The game replaces only a copy that it unpacked: anything else of that name stays, and the reading stops.
+TEST_F(GameFiles, AnUnpackingReplacesNoFileButAnEarlierCopy) {
+    const std::string plain = sample_saved_game(4, 3);
+    for (const std::string theirs : {"", "turn 7\r\n"}) {
+        write_file("tmp.dat", theirs);
+        EXPECT_EQ(read("game.sav", implode(plain)),
+                  "tmp.dat holds no copy that the game unpacked, and stays as it is")
+            << theirs;
+        EXPECT_EQ(read_file("tmp.dat"), theirs);
+    }
+    std::filesystem::remove("tmp.dat");
+    std::filesystem::create_directory("tmp.dat");
+    EXPECT_EQ(read("game.sav", implode(plain)), "tmp.dat: not a regular file");
+    std::filesystem::remove("tmp.dat");
+
+    write_file("tmp.dat", sample_rules());
+    ASSERT_EQ(read("game.sav", implode(plain)), "no error");
+    EXPECT_EQ(read_file("tmp.dat"), plain);
+    EXPECT_THAT(list_folder(), ElementsAre("game.sav", "tmp.dat"));
+}
+
 TEST_F(GameFiles, AnotherReaderInTheSameFolderDoesNotDisturbAnUnpacking) {
     write_file("ours.bic", implode(sample_rules()));
     write_file("theirs.bic", implode("BIC "));
