@@ -39,20 +39,8 @@ constexpr std::string_view short_name = "Town";
 // Every letter is written as a number between quotes: the widest city line there is.
 const std::string widest_name(max_name_length, '\xFF');
 
-// A quarter of the cities finish a unit this turn, while there is room. The units stand on one tile and the
-// cities on another, far from it, so that a frame of the client's draws one unit and no city.
 void fill(Vor_Data_Server::ServerState& state, World world, std::string_view name = short_name) {
-    state.units.clear();
-    state.cities.clear();
-    for (int id = 1; id <= world.units; ++id) state.units.store_first({.id = id, .owner = id % player_slots});
-    for (int id = 1; id <= world.cities; ++id) {
-        state.cities.store_first({.id = id,
-                                  .x = 20,
-                                  .y = 16,
-                                  .name = std::string(name),
-                                  .owner = id % player_slots,
-                                  .shield = id % 20});
-    }
+    fill_world(state, world.units, world.cities, name);
 }
 
 // Each peer takes what arrives as fast as it comes, on a thread of its own, until the threads are gone.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/tables.h"
+#include "data/config.h"
 #include "data/rules.h"
 #include "server/connections.h"
 #include "server/server_main.h"
@@ -12,6 +13,7 @@
 namespace Vor_Test {
 
 using namespace Vor_Base;
+using namespace Vor_Config;
 using namespace Vor_Data;
 using namespace Vor_Data_Server;
 
@@ -32,6 +34,20 @@ void make_small_world(ServerState& state, Size size) {
     state.protos[bird_proto] = {.name = "Bird", .movement = 1, .class_ = 2};
     state.protos[fighter_proto] = {
         .name = "Fighter", .defense = 2, .attack = 3, .movement = 2, .shield_cost = 1};
+}
+
+void fill_world(ServerState& state, int units, int cities, std::string_view city_name) {
+    state.units.clear();
+    state.cities.clear();
+    for (int id = 1; id <= units; ++id) state.units.store_first({.id = id, .owner = id % player_slots});
+    for (int id = 1; id <= cities; ++id) {
+        state.cities.store_first({.id = id,
+                                  .x = 20,
+                                  .y = 16,
+                                  .name = std::string(city_name),
+                                  .owner = id % player_slots,
+                                  .shield = id % 20});
+    }
 }
 
 Lines Guest::heard() {

@@ -22,6 +22,12 @@ constexpr int fighter_proto = 6;
 // (2, 2) and slot 1 at (6, 2).
 void make_small_world(Vor_Data_Server::ServerState& state, Vor_Base::Size size = {10, 10});
 
+// In place of the units and cities, this many of each, owned by the slots in turn. A quarter of the cities
+// finish a unit this turn, while there is room. The units stand on one tile and the cities on another, far
+// from it, so that a frame of the client's draws one unit and no city.
+void fill_world(Vor_Data_Server::ServerState& state, int units, int cities,
+                std::string_view city_name = "Town");
+
 // A client of a served game, in a slot of its own or, when it was refused, in none.
 class Guest : public Peer {
 public:
