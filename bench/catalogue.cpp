@@ -37,25 +37,24 @@ void scan_in(const char* root) {
     std::filesystem::current_path("..");
 }
 
-void unit_folders(benchmark::State& run) {
+// A quarter as many for the baseline, scanned four times over.
+void compare_scans(benchmark::State& run, void (*write)(const std::string& root, int count), int count) {
     const ScratchFolder folder;
-    write_unit_folders("many", 20'000);
-    write_unit_folders("few", 5'000);
+    write("many", count);
+    write("few", count / 4);
     compare(run, {.subject = [] { scan_in("many"); },
                   .baseline = [] { scan_in("few"); },
                   .limit = 1.5,
                   .baseline_scale = 4});
 }
+
+void unit_folders(benchmark::State& run) {
+    compare_scans(run, write_unit_folders, 20'000);
+}
 COMPARISON(unit_folders);
 
 void links_back(benchmark::State& run) {
-    const ScratchFolder folder;
-    write_links_back("many", 8'000);
-    write_links_back("few", 2'000);
-    compare(run, {.subject = [] { scan_in("many"); },
-                  .baseline = [] { scan_in("few"); },
-                  .limit = 1.5,
-                  .baseline_scale = 4});
+    compare_scans(run, write_links_back, 8'000);
 }
 COMPARISON(links_back);
 
