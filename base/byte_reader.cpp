@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/fatal.h"
 #include "base/installation.h"
 
@@ -18,16 +22,13 @@ ByteReader::ByteReader(std::string_view written_path)
     : ByteReader(installation_path(written_path), written_path) {}
 
 ByteReader::ByteReader(const std::filesystem::path& path, std::string_view name) : name_(name) {
-    // Only a regular file is opened: a pipe or a device could block for ever, and has no size to weigh.
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error) fail(error.message());
-    if (!std::filesystem::is_regular_file(status)) fail("not a regular file");
-    size_ = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
-    if (error) fail(error.message());
-
-    file_.open(path, std::ios::binary);
-    if (!file_) fail(std::generic_category().message(errno));
+    // Opened without waiting and only then looked at, so that a pipe or a device, which could block for ever
+    // and has no size to weigh, is refused whatever stood at the path a moment before.
+    file_ = OwnedDescriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status{};
+    if (file_.get() < 0 || fstat(file_.get(), &status) != 0) fail(std::generic_category().message(errno));
+    if (!S_ISREG(status.st_mode)) fail("not a regular file");
+    size_ = status.st_size;
     buffer_.resize(std::min(size_, buffer_size));
 }
 
@@ -56,7 +57,7 @@ void ByteReader::fail(std::string_view what) const {
 void ByteReader::fill_buffer() {
     require(1);
     const std::int64_t count = std::min(bytes_left(), buffer_size);
-    if (!file_.seekg(position_).read(buffer_.data(), count)) fail("read error");
+    if (pread(file_.get(), buffer_.data(), count, position_) != count) fail("read error");
     buffer_begin_ = position_;
     buffer_end_ = position_ + count;
 }

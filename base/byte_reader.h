@@ -3,10 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/owned.h"
 
 namespace Vor_Base {
 
@@ -55,7 +56,7 @@ private:
     void fill_buffer();
 
     std::string name_;
-    std::ifstream file_;
+    OwnedDescriptor file_;
     std::int64_t size_ = 0;
     std::int64_t position_ = 0;
     std::vector<char> buffer_;
