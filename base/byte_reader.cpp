@@ -51,7 +51,8 @@ void ByteReader::require(std::int64_t count) const {
 }
 
 void ByteReader::fail(std::string_view what) const {
-    fatal("{}: {}", name_, what);
+    if (remark_.empty()) fatal("{}: {}", name_, what);
+    fatal("{}: {}, {}", name_, what, remark_);
 }
 
 void ByteReader::fill_buffer() {

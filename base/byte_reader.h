@@ -52,10 +52,17 @@ public:
     void require(std::int64_t count) const;
     [[noreturn]] void fail(std::string_view what) const;
 
+    // Something odd that was let pass, which a later failure names after its own reason, as it may be the
+    // cause. The first one stays.
+    void remark(std::string text) {
+        if (remark_.empty()) remark_ = std::move(text);
+    }
+
 private:
     void fill_buffer();
 
     std::string name_;
+    std::string remark_;
     OwnedDescriptor file_;
     std::int64_t size_ = 0;
     std::int64_t position_ = 0;

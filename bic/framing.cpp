@@ -55,8 +55,13 @@ void skip_to_tag(ByteReader& input, std::string_view tag) {
 int read_count(ByteReader& input, std::string_view what, int limit) {
     const std::int64_t position = input.input_position();
     const int count = input.read_u32();
-    if (count < 0)
-        input.fail(fmt::format("{} {} at byte {}, a count that is negative", count, what, position));
+    // A negative count lists nothing, as the format has it; but what follows it is likely misread then, so a
+    // failure after it names it.
+    if (count < 0) {
+        input.remark(fmt::format("after {} {} at byte {}, a count that is negative, read as none", count,
+                                 what, position));
+        return 0;
+    }
     if (count > limit)
         input.fail(fmt::format("{} {} at byte {}, more than the limit of {}", count, what, position, limit));
     return count;

@@ -26,8 +26,8 @@ bool tag_follows(Vor_Base::ByteReader& input, std::string_view tag);
 void skip_past_tag(Vor_Base::ByteReader& input, std::string_view tag);
 void skip_to_tag(Vor_Base::ByteReader& input, std::string_view tag);
 
-// A count that a list is made by. More than `limit` is an error, which says what was counted, and so is a
-// negative one.
+// A count that a list is made by. More than `limit` is an error, which says what was counted. A negative one
+// is read as none, and a failure of the reading after it names it.
 int read_count(Vor_Base::ByteReader& input, std::string_view what, int limit);
 
 // A length that the position will move by. A negative one would lead back over what has been read.

@@ -203,7 +203,7 @@ TEST_F(GameFiles, AnotherReaderInTheSameFolderDoesNotDisturbAnUnpacking) {
 TEST_F(GameFiles, OddButLegalFramesAreRead) {
     const std::string old_cult = join({"CULT", "8 bytes!", u32(0)});
     const std::string short_techs = section("TECH", {record(60, {{0, "Short"}}), record(68, {{0, u32(5)}})});
-    const std::string nothing = join({"PRTO", u32(0), "ODDS", u32(1), u32(-9), "VER#", u32(0)});
+    const std::string nothing = join({"PRTO", u32(-1), "ODDS", u32(1), u32(-9), "VER#", u32(0)});
     ASSERT_EQ(read("a.bic", join({"BIC ", old_cult, section("TECH", {record(68)}), short_techs, nothing})),
               "no error");
     ASSERT_THAT(file.techs, SizeIs(2));
@@ -242,12 +242,6 @@ TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
         {"a.bic", join({"BIC GAME", u32(INT_MAX), u32(-4)}), "a.bic: negative length"},
         {"a.bic", join({"BIC SLOC", u32(1), u32(-4), padding}), "a.bic: negative length"},
         {"a.bic", join({"BIC TILE", u32(INT_MAX), padding}), "a.bic: 2147483647 TILE records at byte 8"},
-        {"a.bic", join({"BIC TILE", u32(INT_MIN), padding}),
-         "a.bic: -2147483648 TILE records at byte 8, a count that is negative"},
-        {"a.bic", join({"BIC PRTO", u32(-1), padding}), "a.bic: -1 PRTO records at byte 8, a count that is"},
-        {"a.bic", join({"BIC GAME", u32(-1), padding}), "a.bic: -1 GAME records at byte 8, a count that is"},
-        {"a.bic", join({"BIC CULT", "8 bytes!", u32(-1), padding}), "a.bic: -1 CULT records at byte 16"},
-        {"a.bic", join({"BIC ODDS", u32(-1), padding}), "a.bic: -1 ODDS records at byte 8, a count that is"},
         {"a.bic", join({"BIC ", section("RACE", {u32(1)}), padding}), "a.bic: the count at byte 16 exceeds"},
         {"a.bic", join({"BIC ", section("RACE", {u32(0) + u32(1)}), padding}), "a.bic: the count at byte 20"},
         {"a.bic", join({"BIC ", section("TERR", {u32(INT_MAX)}), padding}), "a.bic: the count"},
@@ -260,6 +254,27 @@ TEST_F(GameFiles, DamageEndsInAnErrorThatSaysWhatIsWrong) {
         {"a.bic", bytes({0, 7, 0, 0}), "a.bic: neither a plain game file nor a packed one"},
     };
     for (const auto& [name, content, error] : cases) EXPECT_THAT(read(name, content), StartsWith(error));
+}
+
+// A negative count lists nothing, and the reading goes on after it; what then fails names it as well.
+TEST_F(GameFiles, AFailureAfterANegativeCountNamesIt) {
+    const std::string cut = "TILE" + u32(1);
+    const std::pair<std::string, const char*> cases[] = {
+        {join({"BIC TILE", u32(INT_MIN), cut}), "-2147483648 TILE records at byte 8"},
+        {join({"BIC PRTO", u32(-1), cut}), "-1 PRTO records at byte 8"},
+        {join({"BIC GAME", u32(-1), cut}), "-1 GAME records at byte 8"},
+        {join({"BIC CULT", "8 bytes!", u32(-1), cut}), "-1 CULT records at byte 16"},
+        {join({"BIC ODDS", u32(-1), cut}), "-1 ODDS records at byte 8"},
+        {join({"BIC ODDS", u32(-1), "PRTO", u32(-2), cut}), "-1 ODDS records at byte 8"},
+    };
+    for (const auto& [content, count] : cases) {
+        EXPECT_EQ(
+            read("a.bic", content),
+            fmt::format("a.bic: unexpected end of file, after {}, a count that is negative, read as none",
+                        count));
+    }
+    ASSERT_EQ(read("a.bic", join({"BIC TILE", u32(INT_MIN), "ODDS", u32(0)})), "no error");
+    EXPECT_THAT(file.tiles, IsEmpty());
 }
 
 TEST_F(GameFiles, WhatIsNoRegularFileIsRefusedAsSuchWithoutBlocking) {
