@@ -32,7 +32,10 @@ std::string largest_map() {
            section("TILE", std::vector(Vor_Config::max_tiles, widest_tile));
 }
 
+// A file of that name that is there already stays, whoever wrote it.
 void write(const std::filesystem::path& path, const std::string& bytes) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(path)))
+        Vor_Base::fatal("{} is there already, and stays", path.native());
     std::ofstream file(path, std::ios::binary);
     file << bytes;
     if (!file.flush()) Vor_Base::fatal("cannot write {}", path.native());
